@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with the address and undefined-behaviour sanitizers and runs every
+# test; then builds the release tree so the benchmarks and the shipped binary never rot.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+export SDL_AUDIODRIVER=dummy
+cmake --preset dev
+cmake --build --preset dev
+ctest --preset dev
+cmake --preset release
+cmake --build --preset release
