@@ -1,0 +1,99 @@
+#pragma once
+// Components attach behaviour to a GameObject. The engine calls the lifecycle reactions below in this
+// order: Awake (once, when the object first becomes active), OnEnable, Start (once, before the first frame
+// update), then FixedUpdate per physics step, Update and LateUpdate per frame, contact reactions after each
+// physics step, OnDisable when deactivated (also before destruction) and OnDestroy.
+#include "engine/core/Ref.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+class Routine;
+
+// Identifies a started routine so its owner can stop it.
+struct RoutineHandle {
+    int id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+    const std::string& name() const;
+    bool CompareTag(std::string_view tag) const;
+    const LifeTokenPtr& lifeToken() const { return _token; }
+
+    // Behaviours answer their enabled flag; other components are always enabled.
+    virtual bool enabled() const { return true; }
+    // True while OnEnable has run and OnDisable has not: active in hierarchy and enabled.
+    bool isActiveAndEnabled() const { return _enabledNow; }
+    bool started() const { return _started; }
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+
+    // Routines run on the main loop; the first step runs inside StartRoutine. They stop when this component
+    // is destroyed or its object is deactivated.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // Delayed calls by name in scaled game time. They survive disabling and die with the component.
+    void Invoke(std::string name, float delaySeconds, std::function<void()> call);
+    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking() const;
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* _gameObject = nullptr;
+    LifeTokenPtr _token = std::make_shared<LifeToken>();
+    bool _awoken = false;
+    bool _enabledNow = false;
+    bool _started = false;
+    bool _destroyPending = false;
+};
+
+// A component with an enabled flag; disabling it runs OnDisable and stops its frame reactions.
+class Behaviour : public Component {
+public:
+    bool enabled() const override { return _enabled; }
+    void SetEnabled(bool enabled);
+
+private:
+    bool _enabled = true;
+};
+
+} // namespace engine

@@ -1,0 +1,115 @@
+#pragma once
+// The running game world: scenes, time, routines, delayed calls and destroys, and the systems (physics,
+// drawing). One Engine is current at a time; the static fronts (Time, SceneManager, Instantiate, ...)
+// route to it. Tests make their own Engine and step it frame by frame.
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+
+#include "engine/core/Object.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class RoutineScheduler;
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static Engine* currentOrNull();
+
+    // One whole frame of `unscaledSeconds`: start reactions, fixed steps, update, routines, late update,
+    // systems' drawing, end-of-frame routines, then destroys and a pending scene load.
+    void Frame(float unscaledSeconds);
+    // Frames of the fixed headless frame time (1/60 s unless changed).
+    void RunFrames(int frames);
+    void RunSeconds(float seconds);
+    float headlessFrameTime = 1.0f / 60.0f;
+    // Loads a scene at once, between frames (start-up and tests).
+    void LoadSceneNow(int buildIndex);
+
+    template <class T, class... A> T& AddSystem(A&&... args) {
+        auto owned = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *owned;
+        _systems.push_back(std::move(owned));
+        return ref;
+    }
+    template <class T> T* GetSystem() const {
+        for (auto& s : _systems)
+            if (auto* cast = dynamic_cast<T*>(s.get()))
+                return cast;
+        return nullptr;
+    }
+
+    Scene& activeScene() { return *_active; }
+    Scene& survivors() { return *_survivors; }
+    bool quitRequested() const { return _quitRequested; }
+    bool loadPending() const { return _pendingLoad >= 0; }
+    int exitCode() const { return _exitCode; }
+
+    // --- used by the engine's own fronts ---
+    struct TimeState {
+        float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 0.02f;
+        double time = 0, unscaledTime = 0, fixedAccumulator = 0;
+        long frameCount = 0;
+        int targetFrameRate = -1;
+        bool inFixedStep = false;
+    };
+    TimeState time;
+    RoutineScheduler& routines() { return *_routines; }
+    void RequestQuit(int code);
+    void RequestLoad(int buildIndex);
+    Scene* buildingScene() const { return _building; }
+    int buildDepth = 0; // >0 while a builder runs: activation reactions wait for the flush
+    void QueueActivation(GameObject& object);
+    // Brings a component's enabled reactions in line with its object's and its own state.
+    void RefreshEnabled(Component& component);
+    // Recomputes active-in-hierarchy below `object` and runs the awake, enable and disable reactions.
+    void UpdateActive(GameObject& object);
+    void FlushActivations();
+    void RegisterComponent(Component& component);
+    void ScheduleDestroy(GameObject* object, Component* component, float delay);
+    std::vector<GameObject*> LoadedObjects(bool includeInactive) const;
+    // Moves an object and its descendants into another scene's ownership.
+    void MoveToScene(GameObject& object, Scene& target);
+    GameObject* Instantiate(const Template& source, const Pose* pose, Transform* parent);
+
+private:
+    void RunStarts();
+    void ForEachLive(void (Component::*reaction)());
+    void ProcessDestroys();
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void DoLoad(int buildIndex);
+    void Compact();
+    void Awaken(GameObject& object);
+
+    std::unique_ptr<Scene> _activeOwned, _survivors;
+    Scene* _active = nullptr;
+    Scene* _building = nullptr;
+    std::unique_ptr<RoutineScheduler> _routines;
+    std::vector<std::unique_ptr<EngineSystem>> _systems;
+    std::vector<Component*> _components; // every live component, creation order; null once removed
+    std::vector<Component*> _pendingStart;
+    std::vector<GameObject*> _activationQueue;
+    struct PendingDestroy {
+        Ref<GameObject> object;
+        Ref<Component> component;
+        double at;
+    };
+    std::vector<PendingDestroy> _destroys;
+    int _pendingLoad = -1;
+    bool _quitRequested = false;
+    int _exitCode = 0;
+    Engine* _previous = nullptr;
+};
+
+} // namespace engine
