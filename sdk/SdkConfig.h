@@ -15,15 +15,15 @@ class AdPresenter;
 struct SdkConfig {
     // analytics/<service>.jsonl, remote-config.json and ads.json live here; empty: nothing is read or
     // written.
-    std::filesystem::path dataFolder;
+    std::filesystem::path dataFolder{};
     // The remote configuration "server"; empty: <dataFolder>/remote-config.json. Absent file: offline.
-    std::filesystem::path remoteConfigFile;
+    std::filesystem::path remoteConfigFile{};
     // Overrides the mode of <dataFolder>/ads.json.
-    std::optional<AdsMode> adsMode;
+    std::optional<AdsMode> adsMode{};
     // What the analytics SDK's dependency check reports.
     DependencyStatus analyticsDependencies = DependencyStatus::Available;
     // The full-screen ad screen; none: a headless screen that closes as soon as it may.
-    std::shared_ptr<AdPresenter> adPresenter;
+    std::shared_ptr<AdPresenter> adPresenter{};
 
     std::filesystem::path RemoteConfigPath() const;
 
