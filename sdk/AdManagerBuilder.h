@@ -1,18 +1,14 @@
 #pragma once
 // Builds the ad mediation manager. The SDK's own configuration (manager id, networks, test mode) applies;
 // the completion listener receives it on the main loop a few frames after Build.
+#include "sdk/AdConfiguration.h"
+
 #include <functional>
 #include <memory>
-#include <string>
 
 namespace sdk {
 
 class AdManager;
-
-struct AdConfiguration {
-    std::string managerId = "local";
-    bool testMode = true;
-};
 
 class AdManagerBuilder {
 public:

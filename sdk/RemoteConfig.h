@@ -3,6 +3,7 @@
 // SdkConfig::RemoteConfigPath names; absent means offline), activation, and value lookup. Every operation
 // completes on the main loop a few frames after the call.
 #include "sdk/AsyncResult.h"
+#include "sdk/RemoteConfigInfo.h"
 #include "sdk/RemoteValue.h"
 
 #include <chrono>
@@ -11,13 +12,6 @@
 #include <string_view>
 
 namespace sdk {
-
-enum class FetchStatus { Success, Failure, Pending };
-
-struct RemoteConfigInfo {
-    FetchStatus lastFetchStatus = FetchStatus::Pending; // Pending until a fetch has ended
-    std::chrono::system_clock::time_point fetchTime{};  // the last successful fetch
-};
 
 class RemoteConfig {
 public:
