@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace engine;
 
 namespace {
@@ -173,4 +175,25 @@ TEST(TweenWithoutEngine, ReturnsAnEmptyHandleAndLogs) {
     tween.Kill(true);
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(log.Contains("Tween started with no running engine; ignored"));
+}
+
+namespace {
+// Starts the first tween of the run from inside a system hook, as a UI system dispatching a click would.
+struct ClickSystem : EngineSystem {
+    Transform* target = nullptr;
+    void AfterUpdate() override {
+        if (target)
+            Tweens::Scale(*std::exchange(target, nullptr), 0.5f, 0.1f);
+    }
+};
+} // namespace
+
+TEST(TweenFromASystemHook, AddsTheTweenSystemSafelyAndRuns) {
+    Engine engine;
+    auto& button = GameObject::Create("Button");
+    for (int i = 0; i < 4; ++i)
+        engine.AddSystem<ClickSystem>(); // fills the capacity (1, 2, 4), so one more moves the list
+    engine.GetSystem<ClickSystem>()->target = &button.transform();
+    engine.RunSeconds(0.5f);
+    EXPECT_EQ(button.transform().localScale(), (Vector3{0.5f, 0.5f, 0.5f}));
 }
