@@ -2,7 +2,9 @@
 
 #include "engine/core/FixedRandom.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <utility>
 
@@ -54,6 +56,20 @@ float Random::value() {
             return *queued;
     }
     return static_cast<float>(static_cast<double>(NextWord()) / 4294967295.0);
+}
+
+Vector3 Random::insideUnitSphere() {
+    const float z = 2.0f * value() - 1.0f;
+    const float angle = 2.0f * std::numbers::pi_v<float> * value();
+    const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
+    const float radius = std::cbrt(value()); // cube root keeps the volume density even
+    return Vector3{ring * std::cos(angle), ring * std::sin(angle), z} * radius;
+}
+
+Vector2 Random::insideUnitCircle() {
+    const float angle = 2.0f * std::numbers::pi_v<float> * value();
+    const float radius = std::sqrt(value()); // square root keeps the area density even
+    return Vector2{std::cos(angle), std::sin(angle)} * radius;
 }
 
 void Random::InitState(uint32_t seed) {

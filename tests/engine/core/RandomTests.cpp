@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -87,4 +88,31 @@ TEST(Random, FixedRandomReturnsQueuedNumbersThenFallsBackToTheSource) {
         EXPECT_EQ(Random::Range(0, 100), 8);
     }
     EXPECT_EQ(Random::Range(40, 50), 40);
+}
+
+TEST(Random, PointsInsideTheUnitSphereAndCircleStayInsideAndFillThem) {
+    Random::InitState(99);
+    float largestSphere = 0.0f, largestCircle = 0.0f;
+    int sphereInnerHalf = 0;
+    const int draws = 4000;
+    for (int i = 0; i < draws; ++i) {
+        const Vector3 p = Random::insideUnitSphere();
+        const Vector2 q = Random::insideUnitCircle();
+        ASSERT_LE(p.magnitude(), 1.0f + 1e-6f);
+        ASSERT_LE(q.magnitude(), 1.0f + 1e-6f);
+        largestSphere = std::max(largestSphere, p.magnitude());
+        largestCircle = std::max(largestCircle, q.magnitude());
+        sphereInnerHalf += p.magnitude() < 0.5f ? 1 : 0;
+    }
+    EXPECT_GT(largestSphere, 0.95f);
+    EXPECT_GT(largestCircle, 0.95f);
+    // Even density: an eighth of the volume lies within half the radius (not a half, as a naive radius
+    // gives).
+    EXPECT_NEAR(static_cast<double>(sphereInnerHalf) / draws, 0.125, 0.03);
+}
+
+TEST(Random, UnitShapesEndEvenWithAConstantSource) {
+    QueuedWords words({0xFFFFFFFFu});
+    EXPECT_LE(Random::insideUnitSphere().magnitude(), 1.0f + 1e-6f);
+    EXPECT_LE(Random::insideUnitCircle().magnitude(), 1.0f + 1e-6f);
 }
