@@ -119,17 +119,18 @@ void FrameBuilder::AddRenderer(RenderFrame& frame, const MeshRenderer& renderer,
     BatchKey key{renderer.mesh.get(), material.color.a < 1.0f, renderer.castShadows};
     auto [it, added] = _batchIndex.try_emplace(key, frame.batches.size());
     if (added)
-        frame.batches.push_back({renderer.mesh, key.blended, key.castShadows, {}});
+        frame.batches.push_back({renderer.mesh, key.blended, key.castShadows, false, {}});
     Color color = material.color + Color{material.emission.r, material.emission.g, material.emission.b, 0};
     Fill(frame.batches[it->second].instances.emplace_back(), model, color, 0);
     ++frame.objectCount;
 
     if (!outline)
         return;
+    // Keyed with `blended` standing for x-ray, so both outline modes of one mesh keep apart.
     BatchKey outlineKey{renderer.mesh.get(), outline->outlineMode == Outline::Mode::OutlineAll, false};
     auto [oit, oadded] = _outlineIndex.try_emplace(outlineKey, frame.outlines.size());
     if (oadded)
-        frame.outlines.push_back({renderer.mesh, outlineKey.blended, false, {}});
+        frame.outlines.push_back({renderer.mesh, false, false, outlineKey.blended, {}});
     Fill(frame.outlines[oit->second].instances.emplace_back(), model, outline->outlineColor,
          outline->outlineWidth);
 }

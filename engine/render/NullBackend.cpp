@@ -16,7 +16,7 @@ int NullBackend::CountDrawCalls(const RenderFrame& frame) {
         if (frame.sun.shadows && batch.castShadows && !batch.blended)
             calls += 1;
     }
-    calls += static_cast<int>(frame.outlines.size());
+    calls += 2 * static_cast<int>(frame.outlines.size()); // stencil mask, then the widened hull
     calls += frame.lineTriangles.empty() ? 0 : 1;
     calls += frame.particleTriangles.empty() ? 0 : 1;
     return calls;

@@ -21,6 +21,7 @@ struct MeshBatch {
     std::shared_ptr<Mesh> mesh;
     bool blended = false;
     bool castShadows = true;
+    bool xray = false; // outlines: shows through whatever is in front
     std::vector<InstanceData> instances;
 };
 
