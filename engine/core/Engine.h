@@ -6,6 +6,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 
+#include "engine/core/Object.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +52,7 @@ public:
     Scene& activeScene() { return *_active; }
     Scene& survivors() { return *_survivors; }
     bool quitRequested() const { return _quitRequested; }
+    bool loadPending() const { return _pendingLoad >= 0; }
     int exitCode() const { return _exitCode; }
 
     // --- used by the engine's own fronts ---
@@ -67,10 +70,17 @@ public:
     Scene* buildingScene() const { return _building; }
     int buildDepth = 0; // >0 while a builder runs: activation reactions wait for the flush
     void QueueActivation(GameObject& object);
+    // Brings a component's enabled reactions in line with its object's and its own state.
+    void RefreshEnabled(Component& component);
+    // Recomputes active-in-hierarchy below `object` and runs the awake, enable and disable reactions.
+    void UpdateActive(GameObject& object);
     void FlushActivations();
     void RegisterComponent(Component& component);
     void ScheduleDestroy(GameObject* object, Component* component, float delay);
     std::vector<GameObject*> LoadedObjects(bool includeInactive) const;
+    // Moves an object and its descendants into another scene's ownership.
+    void MoveToScene(GameObject& object, Scene& target);
+    GameObject* Instantiate(const Template& source, const Pose* pose, Transform* parent);
 
 private:
     void RunStarts();
@@ -80,13 +90,14 @@ private:
     void DestroyComponentNow(Component& component);
     void DoLoad(int buildIndex);
     void Compact();
+    void Awaken(GameObject& object);
 
     std::unique_ptr<Scene> _activeOwned, _survivors;
     Scene* _active = nullptr;
     Scene* _building = nullptr;
     std::unique_ptr<RoutineScheduler> _routines;
     std::vector<std::unique_ptr<EngineSystem>> _systems;
-    std::vector<Component*> _components;   // every live component, creation order; null once removed
+    std::vector<Component*> _components; // every live component, creation order; null once removed
     std::vector<Component*> _pendingStart;
     std::vector<GameObject*> _activationQueue;
     struct PendingDestroy {

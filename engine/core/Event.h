@@ -20,9 +20,12 @@ public:
     using Key = std::array<unsigned char, 16>;
 
     template <class T, class... P> void Add(T* owner, void (T::*method)(P...)) {
-        AddEntry(owner, KeyOf(method), TokenOf(owner), [owner, method](Args... args) { (owner->*method)(args...); });
+        AddEntry(owner, KeyOf(method), TokenOf(owner),
+                 [owner, method](Args... args) { (owner->*method)(args...); });
     }
-    template <class T, class... P> void Remove(T* owner, void (T::*method)(P...)) { RemoveEntry(owner, KeyOf(method)); }
+    template <class T, class... P> void Remove(T* owner, void (T::*method)(P...)) {
+        RemoveEntry(owner, KeyOf(method));
+    }
 
     // A callable listener under an owner and a tag of the caller's choice (for lambdas).
     template <class T> void Add(T* owner, std::string_view tag, std::function<void(Args...)> fn) {

@@ -21,7 +21,9 @@ bool echo = true;
 
 void Log::Write(LogLevel level, std::string_view line) {
     if (echo) {
-        const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+        const char* prefix = level == LogLevel::Error     ? "error: "
+                             : level == LogLevel::Warning ? "warning: "
+                                                          : "";
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
     }
     std::string text(line);
@@ -41,15 +43,21 @@ void Log::RemoveSink(int id) {
                 sinks.end());
 }
 
-void Log::SetEchoToStderr(bool on) { echo = on; }
+void Log::SetEchoToStderr(bool on) {
+    echo = on;
+}
 
 LogCapture::LogCapture() {
     _sink = Log::AddSink([this](LogLevel, const std::string& line) { lines.push_back(line); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(_sink); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(_sink);
+}
 
-bool LogCapture::Contains(std::string_view line) const { return Count(line) > 0; }
+bool LogCapture::Contains(std::string_view line) const {
+    return Count(line) > 0;
+}
 
 int LogCapture::Count(std::string_view line) const {
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));

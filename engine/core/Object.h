@@ -16,7 +16,8 @@ struct Pose {
 // Runs the template's builder on a new root object (or a child of `parent`); its creation and enable
 // reactions run before this returns. Without a pose the template's own pose is kept.
 GameObject* Instantiate(const Template& source, Transform* parent = nullptr);
-GameObject* Instantiate(const Template& source, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const Template& source, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr);
 
 // The same for a component that stands for its template (a prototype's component, or a component of an
 // instantiated object): returns the matching component of the new object.
@@ -39,7 +40,9 @@ T* Instantiate(const T* source, Vector3 position, Quaternion rotation, Transform
 // Removal happens at the end of the frame (or after `delay` scaled seconds); children go with their parent.
 void Destroy(GameObject* object, float delay = 0);
 void Destroy(Component* component, float delay = 0);
-inline void Destroy(GameObject& object, float delay = 0) { Destroy(&object, delay); }
+inline void Destroy(GameObject& object, float delay = 0) {
+    Destroy(&object, delay);
+}
 
 // Moves a root object (or the root of the given object) into the survivors' scene.
 void DontDestroyOnLoad(GameObject& object);

@@ -24,6 +24,7 @@ public:
 private:
     friend class Engine;
     friend class GameObject;
+    friend class Template;
     std::string _name;
     int _buildIndex;
     std::vector<std::unique_ptr<GameObject>> _objects;

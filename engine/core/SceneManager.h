@@ -28,4 +28,12 @@ struct SceneManager {
     static Event<Scene&> sceneLoaded;
 };
 
+struct SceneDefinition {
+    int buildIndex;
+    std::string name;
+    SceneManager::Builder builder;
+};
+const SceneDefinition* FindSceneDefinition(int buildIndex);
+const SceneDefinition* FindSceneDefinition(std::string_view name);
+
 } // namespace engine

@@ -31,7 +31,7 @@ public:
 private:
     std::string _name;
     Builder _builder;
-    mutable std::unique_ptr<GameObject> _prototype;
+    mutable GameObject* _prototype = nullptr; // owned by the prototype scene
 };
 
 } // namespace engine

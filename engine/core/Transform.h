@@ -5,6 +5,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -71,6 +72,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class Engine;
     void Touch();
     GameObject* _gameObject;
     Transform* _parent = nullptr;

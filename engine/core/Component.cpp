@@ -1,0 +1,64 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+
+namespace engine {
+
+Transform& Component::transform() const {
+    return _gameObject->transform();
+}
+const std::string& Component::name() const {
+    return _gameObject->name();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return _gameObject->CompareTag(tag);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return Engine::current().routines().Start(std::move(routine), this);
+}
+void Component::StopRoutine(RoutineHandle handle) {
+    if (handle)
+        Engine::current().routines().Stop(handle);
+}
+void Component::StopAllRoutines() {
+    if (auto* e = Engine::currentOrNull())
+        e->routines().StopOwned(this);
+}
+
+void Component::Invoke(std::string name, float delaySeconds, std::function<void()> call) {
+    auto& e = Engine::current();
+    e.routines().AddInvoke(this, std::move(name), e.time.time + delaySeconds, std::move(call));
+}
+bool Component::IsInvoking(std::string_view name) const {
+    auto* e = Engine::currentOrNull();
+    return e && !name.empty() && e->routines().IsInvoking(this, name);
+}
+bool Component::IsInvoking() const {
+    auto* e = Engine::currentOrNull();
+    return e && e->routines().IsInvoking(this, {});
+}
+void Component::CancelInvoke(std::string_view name) {
+    if (auto* e = Engine::currentOrNull(); e && !name.empty())
+        e->routines().CancelInvoke(this, name);
+}
+void Component::CancelInvoke() {
+    if (auto* e = Engine::currentOrNull())
+        e->routines().CancelInvoke(this, {});
+}
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (_enabled == enabled)
+        return;
+    _enabled = enabled;
+    if (auto* e = Engine::currentOrNull(); e && !gameObject().isPrototype())
+        e->RefreshEnabled(*this);
+}
+
+void StartTask(Routine routine) {
+    Engine::current().routines().Start(std::move(routine), nullptr);
+}
+
+} // namespace engine

@@ -1,0 +1,360 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+Engine* currentEngine = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+} // namespace
+
+Engine::Engine()
+    : _activeOwned(std::make_unique<Scene>("Untitled", -1)),
+      _survivors(std::make_unique<Scene>("DontDestroyOnLoad", -1)), _active(_activeOwned.get()),
+      _routines(std::make_unique<RoutineScheduler>()), _previous(currentEngine) {
+    currentEngine = this;
+}
+
+Engine::~Engine() {
+    // Tear everything down with the reactions a game expects (OnDisable, OnDestroy), then release.
+    for (auto* scene : {_active, _survivors.get()}) {
+        for (auto& system : _systems)
+            system->SceneUnloading(*scene);
+        for (auto* root : scene->GetRootGameObjects())
+            DestroyNow(*root);
+    }
+    Compact();
+    _routines.reset();
+    _systems.clear();
+    _activeOwned.reset();
+    _survivors.reset();
+    currentEngine = _previous;
+}
+
+Engine& Engine::current() {
+    if (!currentEngine) {
+        Log::Error("No engine is running");
+        std::abort();
+    }
+    return *currentEngine;
+}
+Engine* Engine::currentOrNull() {
+    return currentEngine;
+}
+
+void Engine::RequestQuit(int code) {
+    _quitRequested = true;
+    _exitCode = code;
+}
+
+void Engine::RequestLoad(int buildIndex) {
+    _pendingLoad = buildIndex;
+}
+
+void Engine::RegisterComponent(Component& component) {
+    _components.push_back(&component);
+}
+
+void Engine::QueueActivation(GameObject& object) {
+    _activationQueue.push_back(&object);
+}
+
+void Engine::Awaken(GameObject& object) {
+    // Index loop: Awake may add components to its own object.
+    for (size_t i = 0; i < object._components.size(); ++i) {
+        Component& c = *object._components[i];
+        if (!object._activeInHierarchy || object._destroyPending)
+            return;
+        if (!c._awoken && !c._destroyPending) {
+            c._awoken = true;
+            c.Awake();
+        }
+        RefreshEnabled(c);
+    }
+}
+
+void Engine::FlushActivations() {
+    for (size_t i = 0; i < _activationQueue.size(); ++i) {
+        GameObject* go = _activationQueue[i];
+        if (go->_activeInHierarchy && !go->_destroyPending)
+            Awaken(*go);
+    }
+    _activationQueue.clear();
+}
+
+void Engine::RefreshEnabled(Component& c) {
+    GameObject& go = *c._gameObject;
+    bool should = c._awoken && !c._destroyPending && go._activeInHierarchy && c.enabled();
+    if (should == c._enabledNow)
+        return;
+    c._enabledNow = should;
+    if (should) {
+        if (!c._started)
+            _pendingStart.push_back(&c);
+        c.OnEnable();
+    } else {
+        c.OnDisable();
+    }
+}
+
+void Engine::UpdateActive(GameObject& object) {
+    const Transform* parent = object._transform.parent();
+    bool parentActive = !parent || parent->gameObject()._activeInHierarchy;
+    bool active = parentActive && object._activeSelf && !object._prototype && !object._destroyPending;
+    if (active != object._activeInHierarchy) {
+        object._activeInHierarchy = active;
+        if (active) {
+            if (buildDepth > 0)
+                QueueActivation(object);
+            else
+                Awaken(object);
+        } else {
+            for (auto& c : object._components) {
+                RefreshEnabled(*c);
+                _routines->StopOwned(c.get()); // routines end when their object is deactivated
+            }
+        }
+    }
+    // Children copied: reactions may reparent.
+    auto children = object._transform.children();
+    for (auto* child : children)
+        UpdateActive(child->gameObject());
+}
+
+void Engine::RunStarts() {
+    for (size_t i = 0; i < _pendingStart.size(); ++i) {
+        Component* c = _pendingStart[i];
+        if (!c->_token->alive || c->_started || !c->_enabledNow || c->_destroyPending)
+            continue;
+        c->_started = true;
+        c->Start();
+    }
+    // Components not enabled right now are queued again when they become enabled.
+    _pendingStart.clear();
+}
+
+void Engine::ForEachLive(void (Component::*reaction)()) {
+    for (size_t i = 0; i < _components.size(); ++i) {
+        Component* c = _components[i];
+        if (c && c->_enabledNow && c->_started && !c->_destroyPending)
+            (c->*reaction)();
+    }
+}
+
+void Engine::Frame(float unscaledSeconds) {
+    Engine* outer = currentEngine;
+    currentEngine = this;
+    time.unscaledDeltaTime = unscaledSeconds;
+    time.deltaTime = unscaledSeconds * time.timeScale;
+    time.time += time.deltaTime;
+    time.unscaledTime += unscaledSeconds;
+    ++time.frameCount;
+    _routines->BeginFrame(time.frameCount, time.time, time.unscaledTime);
+
+    RunStarts();
+    time.fixedAccumulator += time.deltaTime;
+    int steps = 0;
+    const float frameDelta = time.deltaTime;
+    while (time.fixedAccumulator + 1e-7 >= time.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+        time.inFixedStep = true;
+        time.deltaTime = time.fixedDeltaTime;
+        ForEachLive(&Component::FixedUpdate);
+        for (auto& system : _systems)
+            system->FixedStep(time.fixedDeltaTime);
+        time.inFixedStep = false;
+        time.fixedAccumulator -= time.fixedDeltaTime;
+        ++steps;
+    }
+    if (steps == kMaxFixedStepsPerFrame)
+        time.fixedAccumulator = 0; // a long frame: drop the backlog instead of spiralling
+    time.deltaTime = frameDelta;
+
+    ForEachLive(&Component::Update);
+    _routines->ResumeFrame();
+    for (auto& system : _systems)
+        system->AfterUpdate();
+    ForEachLive(&Component::LateUpdate);
+    for (auto& system : _systems)
+        system->Render();
+    _routines->ResumeEndOfFrame();
+    ProcessDestroys();
+    if (_pendingLoad >= 0) {
+        int index = std::exchange(_pendingLoad, -1);
+        DoLoad(index);
+    }
+    Compact();
+    currentEngine = outer ? outer : this;
+}
+
+void Engine::RunFrames(int frames) {
+    for (int i = 0; i < frames && !_quitRequested; ++i)
+        Frame(headlessFrameTime);
+}
+
+void Engine::RunSeconds(float seconds) {
+    RunFrames(static_cast<int>(std::ceil(seconds / headlessFrameTime - 1e-4)));
+}
+
+void Engine::ScheduleDestroy(GameObject* object, Component* component, float delay) {
+    if (!std::isfinite(delay) || delay < 0)
+        delay = 0;
+    _destroys.push_back({Ref<GameObject>(object), Ref<Component>(component), time.time + delay});
+}
+
+void Engine::ProcessDestroys() {
+    // Reactions may destroy more; keep going until nothing due remains.
+    for (int pass = 0; pass < 16; ++pass) {
+        std::vector<PendingDestroy> due;
+        std::erase_if(_destroys, [&](PendingDestroy& d) {
+            if (d.at > time.time)
+                return false;
+            due.push_back(std::move(d));
+            return true;
+        });
+        if (due.empty())
+            return;
+        for (auto& d : due) {
+            if (auto* go = d.object.get())
+                DestroyNow(*go);
+            else if (auto* c = d.component.get())
+                DestroyComponentNow(*c);
+        }
+        Compact();
+    }
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+    if (c._destroyPending)
+        return;
+    c._destroyPending = true;
+    RefreshEnabled(c);
+    if (c._awoken)
+        c.OnDestroy();
+    _routines->StopOwned(&c);
+    c._token->alive = false;
+}
+
+void Engine::DestroyNow(GameObject& object) {
+    if (object._destroyPending)
+        return;
+    std::vector<GameObject*> subtree;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        subtree.push_back(go);
+        for (auto it = go->_transform.children().rbegin(); it != go->_transform.children().rend(); ++it)
+            stack.push_back(&(*it)->gameObject());
+    }
+    // Disable first, the whole subtree, then destroy reactions.
+    for (auto* go : subtree) {
+        go->_destroyPending = true;
+        go->_activeInHierarchy = false;
+        for (auto& c : go->_components)
+            RefreshEnabled(*c);
+    }
+    for (auto* go : subtree)
+        for (auto& c : go->_components)
+            DestroyComponentNow(*c);
+    for (auto* go : subtree)
+        go->_token->alive = false;
+    if (auto* parent = object._transform.parent())
+        std::erase(parent->_children, &object._transform);
+    object._transform._parent = nullptr;
+}
+
+void Engine::Compact() {
+    std::erase_if(_components, [](Component* c) { return !c || !c->_token->alive; });
+    for (auto* scene : {_active, _survivors.get()})
+        std::erase_if(scene->_objects,
+                      [](const std::unique_ptr<GameObject>& go) { return !go->_token->alive; });
+}
+
+void Engine::DoLoad(int buildIndex) {
+    const SceneDefinition* def = FindSceneDefinition(buildIndex);
+    if (!def) {
+        Log::Error("Scene {0} is not registered", buildIndex);
+        return;
+    }
+    for (auto& system : _systems)
+        system->SceneUnloading(*_active);
+    auto roots = _active->GetRootGameObjects();
+    for (auto* root : roots)
+        DestroyNow(*root);
+    ProcessDestroys();
+    Compact();
+    _activationQueue.clear();
+
+    auto next = std::make_unique<Scene>(def->name, def->buildIndex);
+    _building = next.get();
+    _activeOwned = std::move(next);
+    _active = _activeOwned.get();
+    ++buildDepth;
+    def->builder();
+    --buildDepth;
+    FlushActivations();
+    _building = nullptr;
+    for (auto& system : _systems)
+        system->SceneLoaded(*_active);
+    SceneManager::sceneLoaded.Raise(*_active);
+}
+
+void Engine::LoadSceneNow(int buildIndex) {
+    Engine* outer = currentEngine;
+    currentEngine = this;
+    DoLoad(buildIndex);
+    currentEngine = outer ? outer : this;
+}
+
+std::vector<GameObject*> Engine::LoadedObjects(bool includeInactive) const {
+    std::vector<GameObject*> found;
+    for (const Scene* scene : {_active, _survivors.get()})
+        for (auto& go : scene->_objects)
+            if (go->_token->alive && !go->_destroyPending && (includeInactive || go->_activeInHierarchy))
+                found.push_back(go.get());
+    return found;
+}
+
+void Engine::MoveToScene(GameObject& object, Scene& target) {
+    std::vector<GameObject*> subtree{&object};
+    for (size_t i = 0; i < subtree.size(); ++i)
+        for (auto* child : subtree[i]->_transform.children())
+            subtree.push_back(&child->gameObject());
+    for (auto* go : subtree) {
+        Scene* from = go->_scene;
+        if (from == &target)
+            continue;
+        auto it = std::find_if(from->_objects.begin(), from->_objects.end(),
+                               [go](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
+        if (it == from->_objects.end())
+            continue;
+        target._objects.push_back(std::move(*it));
+        from->_objects.erase(it);
+        go->_scene = &target;
+    }
+}
+
+GameObject* Engine::Instantiate(const Template& source, const Pose* pose, Transform* parent) {
+    Scene* scene = parent ? parent->gameObject().scene() : (_building ? _building : _active);
+    ++buildDepth;
+    Scene* savedBuilding = _building;
+    _building = scene;
+    GameObject& go = GameObject::Create(source.name(), parent);
+    go._sourceTemplate = &source;
+    source.Build(go);
+    if (pose)
+        go._transform.SetPositionAndRotation(pose->position, pose->rotation);
+    _building = savedBuilding;
+    --buildDepth;
+    if (buildDepth == 0)
+        FlushActivations();
+    return &go;
+}
+
+} // namespace engine
