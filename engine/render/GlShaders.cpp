@@ -17,7 +17,9 @@ out vec4 vShadow;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(iModel))) * aNormal;
+    // Inverse transpose of a scale-then-rotate matrix: divide by each axis' squared scale.
+    mat3 m = mat3(iModel);
+    vNormal = m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])));
     vColor = aColor * iColor;
     vShadow = uShadow * world;
     gl_Position = uViewProj * world;
@@ -97,7 +99,8 @@ out vec4 vColor;
 void main() {
     vec4 clip = uViewProj * iModel * vec4(aPosition, 1.0);
     if (uExpand != 0) {
-        vec3 worldNormal = transpose(inverse(mat3(iModel))) * aNormal;
+        mat3 m = mat3(iModel);
+        vec3 worldNormal = m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])));
         vec2 screenNormal = (uViewProj * vec4(worldNormal, 0.0)).xy;
         if (length(screenNormal) > 1e-6)
             clip.xy += normalize(screenNormal) * iExtra.x * 2.0 / uViewport * clip.w;
