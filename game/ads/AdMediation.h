@@ -13,14 +13,13 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/ads/AdsCanvas.h"
 #include "sdk/AdLoadError.h"
 #include "sdk/AdManager.h"
 
 #include <memory>
 #include <optional>
 #include <string>
-
-class AdsCanvas;
 
 class AdMediation : public engine::Behaviour {
 public:
