@@ -1,6 +1,9 @@
 #include "engine/ui/UiRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 
 #include <epoxy/gl.h>
@@ -36,22 +39,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source) {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[512] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Error("UI shader failed to compile: {0}", log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 GLuint MakeTexture(int w, int h, GLenum format, const void* pixels, bool repeat) {
     GLuint tex = 0;
     glGenTextures(1, &tex);
@@ -69,9 +56,17 @@ GLuint MakeTexture(int w, int h, GLenum format, const void* pixels, bool repeat)
 
 } // namespace
 
+UiRenderer::UiRenderer() = default;
+
 UiRenderer::~UiRenderer() {
+    Release();
+}
+
+void UiRenderer::Release() {
     if (!_ok)
         return;
+    _ok = false;
+    _initDone = false;
     for (auto& [ptr, cached] : _textures)
         glDeleteTextures(1, &cached.texture);
     GLuint textures[] = {_white, _atlas};
@@ -79,28 +74,26 @@ UiRenderer::~UiRenderer() {
     glDeleteBuffers(1, &_vbo);
     glDeleteBuffers(1, &_ebo);
     glDeleteVertexArrays(1, &_vao);
-    glDeleteProgram(_program);
+    _program.reset();
+    _textures.clear();
+}
+
+int UiRenderer::AttachTo(RenderSystem& render) {
+    auto renderer = std::make_shared<UiRenderer>();
+    return render.AddOverlay([renderer, &render](int width, int height) {
+        Input::screenSize = {static_cast<float>(width), static_cast<float>(height)};
+        if (render.backend().hasGl())
+            renderer->Draw(width, height);
+    });
 }
 
 bool UiRenderer::Init() {
     _initDone = true;
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertex), fs = Compile(GL_FRAGMENT_SHADER, kFragment);
-    if (!vs || !fs)
+    _program = std::make_unique<GlProgram>();
+    if (!_program->Build("ui", kVertex, kFragment))
         return false;
-    _program = glCreateProgram();
-    glAttachShader(_program, vs);
-    glAttachShader(_program, fs);
-    glLinkProgram(_program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint linked = 0;
-    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        Log::Error("UI shader failed to link");
-        return false;
-    }
-    _uScreen = glGetUniformLocation(_program, "uScreen");
-    _uMode = glGetUniformLocation(_program, "uMode");
+    _uScreen = _program->Uniform("uScreen");
+    _uMode = _program->Uniform("uMode");
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_vbo);
     glGenBuffers(1, &_ebo);
@@ -167,7 +160,7 @@ void UiRenderer::Draw(int width, int height) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, width, height);
-    glUseProgram(_program);
+    _program->Use();
     glUniform2f(_uScreen, static_cast<float>(width), static_cast<float>(height));
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(_vao);

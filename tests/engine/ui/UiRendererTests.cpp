@@ -1,59 +1,26 @@
 #include "UiFixture.h"
 
-#include "engine/ui/RawImage.h"
+#include "engine/render/EglContext.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBatch.h"
 #include "engine/ui/UiRenderer.h"
 
 #include <epoxy/gl.h>
 
-#include <EGL/egl.h>
-#include <EGL/eglext.h>
-
 #include <array>
 #include <vector>
 
-// Mesa's drivers keep a few allocations for the life of the process; keeping the display open (no
-// eglTerminate) lets the leak checker see whose they are.
+// Mesa's drivers keep a few allocations for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libgallium\nleak:libEGL_mesa\nleak:libLLVM\nleak:libglapi\n";
 }
 
 namespace {
 
-// A surfaceless EGL context with a 320x180 framebuffer; invalid when the machine has no EGL.
+// The engine's headless EGL context with a 320x180 framebuffer; not ok when the machine has no EGL.
 struct OffscreenGl {
-    OffscreenGl() {
-        display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-        EGLint major = 0, minor = 0, count = 0;
-        if (display == EGL_NO_DISPLAY || !eglInitialize(display, &major, &minor) ||
-            !eglBindAPI(EGL_OPENGL_API))
-            return;
-        const EGLint cfgAttr[] = {EGL_RENDERABLE_TYPE,
-                                  EGL_OPENGL_BIT,
-                                  EGL_SURFACE_TYPE,
-                                  EGL_PBUFFER_BIT,
-                                  EGL_RED_SIZE,
-                                  8,
-                                  EGL_GREEN_SIZE,
-                                  8,
-                                  EGL_BLUE_SIZE,
-                                  8,
-                                  EGL_ALPHA_SIZE,
-                                  8,
-                                  EGL_NONE};
-        EGLConfig cfg = nullptr;
-        if (!eglChooseConfig(display, cfgAttr, &cfg, 1, &count) || count == 0)
-            return;
-        const EGLint ctxAttr[] = {EGL_CONTEXT_MAJOR_VERSION,
-                                  3,
-                                  EGL_CONTEXT_MINOR_VERSION,
-                                  3,
-                                  EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                                  EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
-                                  EGL_NONE};
-        context = eglCreateContext(display, cfg, EGL_NO_CONTEXT, ctxAttr);
-        if (context == EGL_NO_CONTEXT || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context))
+    OffscreenGl() : context(engine::EglContext::Create(kW, kH)) {
+        if (!context)
             return;
         glGenFramebuffers(1, &fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -63,20 +30,13 @@ struct OffscreenGl {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
         ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     }
-    ~OffscreenGl() {
-        if (context != EGL_NO_CONTEXT) {
-            eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-            eglDestroyContext(display, context);
-        }
-    }
     std::array<int, 4> Pixel(int x, int y) const {
         std::array<unsigned char, 4> p{};
         glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
         return {p[0], p[1], p[2], p[3]};
     }
     static constexpr int kW = 320, kH = 180;
-    EGLDisplay display = EGL_NO_DISPLAY;
-    EGLContext context = EGL_NO_CONTEXT;
+    std::unique_ptr<engine::EglContext> context;
     GLuint fbo = 0, color = 0;
     bool ok = false;
 };

@@ -1,0 +1,26 @@
+#pragma once
+// A headless OpenGL 3.3 core context on EGL's surfaceless platform: no display server needed, and the
+// same pixels every run (Mesa's software rasteriser).
+#include "engine/render/GlContext.h"
+
+namespace engine {
+
+class EglContext : public GlContext {
+public:
+    // Null when EGL or a 3.3 core context is unavailable (logged).
+    static std::unique_ptr<EglContext> Create(int width, int height);
+    ~EglContext() override;
+
+    void MakeCurrent() override;
+    int width() const override { return _width; }
+    int height() const override { return _height; }
+
+private:
+    EglContext(void* display, void* context, int width, int height)
+        : _display(display), _context(context), _width(width), _height(height) {}
+    void* _display; // EGLDisplay
+    void* _context; // EGLContext
+    int _width, _height;
+};
+
+} // namespace engine

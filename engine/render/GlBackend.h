@@ -1,0 +1,56 @@
+#pragma once
+// Draws frames with OpenGL 3.3 core: a shadow map pass for the sun, instanced lit batches (ambient, sun
+// with 3x3 filtered shadows, up to eight point lights), stencil outlines, unlit lines and blended
+// particles. It always draws into its own framebuffer; Present copies that to the window, so the last
+// frame stays readable for screenshots on every context.
+#include "engine/render/GlContext.h"
+#include "engine/render/GlMeshCache.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/RenderBackend.h"
+
+#include <memory>
+
+namespace engine {
+
+class GlBackend : public RenderBackend {
+public:
+    static constexpr int kShadowMapSize = 2048;
+
+    explicit GlBackend(std::unique_ptr<GlContext> context);
+    ~GlBackend() override;
+
+    // False when the shaders or framebuffers could not be made (logged); such a backend draws nothing.
+    bool ok() const { return _ok; }
+    GlContext& context() { return *_context; }
+
+    int width() const override { return _width; }
+    int height() const override { return _height; }
+    void BeginFrame() override;
+    int Draw(const RenderFrame& frame) override;
+    void Present() override;
+    bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
+    bool hasGl() const override { return true; }
+
+private:
+    bool CreateTargets(int width, int height);
+    void FreeTargets();
+    bool CreateShadowMap();
+    void UploadInstances(const RenderFrame& frame);
+    int DrawBatch(const MeshBatch& batch, size_t firstInstance);
+    void SetLitUniforms(const RenderFrame& frame);
+    int DrawOutlines(const RenderFrame& frame, const float* viewProj);
+    int DrawUnlit(const RenderFrame& frame, const float* viewProj);
+
+    std::unique_ptr<GlContext> _context;
+    bool _ok = false;
+    int _width = 0, _height = 0;
+    unsigned _framebuffer = 0, _colorBuffer = 0, _depthBuffer = 0;
+    unsigned _shadowFramebuffer = 0, _shadowTexture = 0;
+    unsigned _instanceBuffer = 0, _unlitArray = 0, _unlitBuffer = 0;
+    GlProgram _lit, _depth, _outline, _unlit;
+    GlMeshCache _meshes;
+    std::vector<InstanceData> _instances;
+    std::vector<size_t> _batchStart, _outlineStart;
+};
+
+} // namespace engine

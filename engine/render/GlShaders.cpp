@@ -1,0 +1,130 @@
+#include "engine/render/GlShaders.h"
+
+namespace engine::shaders {
+
+const char* const kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in vec4 iColor;
+uniform mat4 uViewProj;
+uniform mat4 uShadow;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec4 vShadow;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    // Inverse transpose of a scale-then-rotate matrix: divide by each axis' squared scale.
+    mat3 m = mat3(iModel);
+    vNormal = m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])));
+    vColor = aColor * iColor;
+    vShadow = uShadow * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kLitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec4 vShadow;
+uniform vec3 uAmbient;
+uniform int uHasSun;
+uniform int uSunShadows;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform sampler2DShadow uShadowMap;
+uniform int uPointCount;
+uniform vec3 uPointPosition[8];
+uniform vec3 uPointColor[8];
+uniform float uPointRange[8];
+out vec4 fragColor;
+
+float SunVisibility(float slope) {
+    if (uSunShadows == 0) return 1.0;
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+    float bias = 0.0015 + 0.003 * slope;
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float lit = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel, p.z - bias));
+    return lit / 9.0;
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 light = uAmbient;
+    if (uHasSun != 0) {
+        float d = max(dot(n, -uSunDirection), 0.0);
+        light += uSunColor * d * SunVisibility(1.0 - d);
+    }
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 toLight = uPointPosition[i] - vWorld;
+        float dist = length(toLight);
+        float fade = clamp(1.0 - dist / max(uPointRange[i], 0.001), 0.0, 1.0);
+        light += uPointColor[i] * max(dot(n, toLight / max(dist, 0.0001)), 0.0) * fade * fade;
+    }
+    fragColor = vec4(vColor.rgb * light, vColor.a);
+}
+)";
+
+const char* const kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 iModel;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * iModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+// Pushes the surface out along its screen-space normal by the outline width in pixels.
+const char* const kOutlineVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iExtra;
+uniform mat4 uViewProj;
+uniform vec2 uViewport;
+uniform int uExpand;
+out vec4 vColor;
+void main() {
+    vec4 clip = uViewProj * iModel * vec4(aPosition, 1.0);
+    if (uExpand != 0) {
+        mat3 m = mat3(iModel);
+        vec3 worldNormal = m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])));
+        vec2 screenNormal = (uViewProj * vec4(worldNormal, 0.0)).xy;
+        if (length(screenNormal) > 1e-6)
+            clip.xy += normalize(screenNormal) * iExtra.x * 2.0 / uViewport * clip.w;
+    }
+    vColor = iColor;
+    gl_Position = clip;
+}
+)";
+
+const char* const kFlatFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+const char* const kUnlitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+} // namespace engine::shaders
