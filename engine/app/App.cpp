@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefStore.h"
@@ -116,6 +117,7 @@ int App::Run(const std::function<void(Engine&, const AppOptions&, const std::fil
         const bool windowed = backend && backend->isWindow();
         if (wantWindow && !windowed)
             Log::Warning("No window could be opened; running headless");
+        engine.AddSystem<PhysicsSystem>();
         auto& render = engine.AddSystem<RenderSystem>(std::move(backend));
         engine.AddSystem<UISystem>();
         UiRenderer::AttachTo(render);
