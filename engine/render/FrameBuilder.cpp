@@ -1,0 +1,170 @@
+#include "engine/render/FrameBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+void Fill(InstanceData& out, const Matrix4x4& model, Color color, float extra) {
+    std::memcpy(out.model, model.data(), sizeof(out.model));
+    out.color[0] = color.r, out.color[1] = color.g, out.color[2] = color.b, out.color[3] = color.a;
+    out.extra[0] = extra, out.extra[1] = out.extra[2] = out.extra[3] = 0;
+}
+
+void PushVertex(std::vector<ColorVertex>& out, Vector3 p, Color c) {
+    out.push_back({{p.x, p.y, p.z}, {c.r, c.g, c.b, c.a}});
+}
+
+void PushQuad(std::vector<ColorVertex>& out, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color) {
+    for (Vector3 p : {a, b, c, a, c, d})
+        PushVertex(out, p, color);
+}
+
+} // namespace
+
+void FrameBuilder::Build(RenderFrame& frame, const std::vector<GameObject*>& objects, int width, int height) {
+    frame.Reset();
+    frame.width = width;
+    frame.height = height;
+    _batchIndex.clear();
+    _outlineIndex.clear();
+    if (Camera* camera = Camera::main())
+        SetCamera(frame, *camera);
+    if (!frame.hasCamera)
+        return;
+
+    std::vector<LineRenderer*> lines;
+    std::vector<ParticleSystem*> particles;
+    std::vector<const Light*> points;
+    const Light* sun = nullptr;
+    std::vector<const MeshRenderer*> renderers;
+    for (GameObject* go : objects) {
+        const Outline* outline = nullptr;
+        renderers.clear();
+        for (auto& component : go->components()) {
+            Component* c = component.get();
+            if (!c->isActiveAndEnabled())
+                continue;
+            if (auto* renderer = dynamic_cast<MeshRenderer*>(c)) {
+                if (renderer->mesh)
+                    renderers.push_back(renderer);
+            } else if (auto* light = dynamic_cast<Light*>(c)) {
+                if (light->type == LightType::Point)
+                    points.push_back(light);
+                else if (!sun || light->intensity > sun->intensity)
+                    sun = light;
+            } else if (auto* line = dynamic_cast<LineRenderer*>(c)) {
+                lines.push_back(line);
+            } else if (auto* system = dynamic_cast<ParticleSystem*>(c)) {
+                particles.push_back(system);
+            } else if (auto* o = dynamic_cast<Outline*>(c)) {
+                outline = o->visible() ? o : nullptr;
+            }
+        }
+        if (renderers.empty())
+            continue;
+        Matrix4x4 model = go->transform().localToWorldMatrix();
+        for (auto* renderer : renderers)
+            AddRenderer(frame, *renderer, model, outline);
+    }
+
+    if (sun) {
+        frame.sun.present = true;
+        frame.sun.direction = sun->transform().forward();
+        frame.sun.color = sun->color;
+        frame.sun.intensity = sun->intensity;
+        frame.sun.shadows = sun->shadows;
+        if (Camera* camera = Camera::main())
+            FitShadow(frame, *camera);
+    }
+    // The nearest point lights to the camera light the frame.
+    Vector3 eye = frame.cameraPosition;
+    std::stable_sort(points.begin(), points.end(), [eye](const Light* a, const Light* b) {
+        return Vector3::Distance(a->transform().position(), eye) <
+               Vector3::Distance(b->transform().position(), eye);
+    });
+    for (size_t i = 0; i < points.size() && i < RenderFrame::kMaxPointLights; ++i) {
+        const Light& light = *points[i];
+        frame.pointLights.push_back(
+            {light.transform().position(), light.color, light.intensity, light.range});
+    }
+    for (auto* line : lines)
+        AddLine(frame, *line);
+    for (auto* system : particles)
+        AddParticles(frame, *system);
+}
+
+void FrameBuilder::SetCamera(RenderFrame& frame, const Camera& camera) {
+    frame.hasCamera = true;
+    frame.clearColor = camera.backgroundColor;
+    frame.view = camera.worldToCameraMatrix();
+    frame.projection = camera.projectionMatrix();
+    frame.cameraPosition = camera.transform().position();
+    _cameraRight = camera.transform().right();
+    _cameraUp = camera.transform().up();
+}
+
+void FrameBuilder::AddRenderer(RenderFrame& frame, const MeshRenderer& renderer, const Matrix4x4& model,
+                               const Outline* outline) {
+    const Material& material = renderer.drawnMaterial();
+    BatchKey key{renderer.mesh.get(), material.color.a < 1.0f, renderer.castShadows};
+    auto [it, added] = _batchIndex.try_emplace(key, frame.batches.size());
+    if (added)
+        frame.batches.push_back({renderer.mesh, key.blended, key.castShadows, {}});
+    Color color = material.color + Color{material.emission.r, material.emission.g, material.emission.b, 0};
+    Fill(frame.batches[it->second].instances.emplace_back(), model, color, 0);
+    ++frame.objectCount;
+
+    if (!outline)
+        return;
+    BatchKey outlineKey{renderer.mesh.get(), outline->outlineMode == Outline::Mode::OutlineAll, false};
+    auto [oit, oadded] = _outlineIndex.try_emplace(outlineKey, frame.outlines.size());
+    if (oadded)
+        frame.outlines.push_back({renderer.mesh, outlineKey.blended, false, {}});
+    Fill(frame.outlines[oit->second].instances.emplace_back(), model, outline->outlineColor,
+         outline->outlineWidth);
+}
+
+void FrameBuilder::AddLine(RenderFrame& frame, const LineRenderer& line) {
+    auto points = line.WorldPositions();
+    float half = line.width * 0.5f;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        Vector3 a = points[i], b = points[i + 1];
+        Vector3 toCamera = frame.cameraPosition - (a + b) * 0.5f;
+        Vector3 side = Vector3::Cross(b - a, toCamera).normalized() * half;
+        if (side == Vector3::zero())
+            continue;
+        PushQuad(frame.lineTriangles, a - side, b - side, b + side, a + side, line.color);
+    }
+}
+
+void FrameBuilder::AddParticles(RenderFrame& frame, const ParticleSystem& system) {
+    for (auto& p : system.particles()) {
+        float half = system.SizeOf(p) * 0.5f;
+        Vector3 r = _cameraRight * half, u = _cameraUp * half;
+        PushQuad(frame.particleTriangles, p.position - r - u, p.position + r - u, p.position + r + u,
+                 p.position - r + u, system.ColorOf(p));
+    }
+}
+
+void FrameBuilder::FitShadow(RenderFrame& frame, const Camera& camera) {
+    // A fixed box around the part of the world just in front of the camera.
+    constexpr float kHalfExtent = 30.0f, kDepth = 120.0f;
+    Vector3 centre = camera.transform().position() + camera.transform().forward() * (kHalfExtent * 0.5f);
+    Vector3 dir = frame.sun.direction.normalized();
+    Vector3 up = std::abs(dir.y) > 0.99f ? Vector3::forward() : Vector3::up();
+    Matrix4x4 view = Matrix4x4::LookAt(centre - dir * (kDepth * 0.5f), centre, up);
+    Matrix4x4 proj = Matrix4x4::Ortho(-kHalfExtent, kHalfExtent, -kHalfExtent, kHalfExtent, 0.1f, kDepth);
+    frame.sun.shadowMatrix = proj * view;
+}
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// Gathers a RenderFrame from the loaded objects: the main camera, the sun and the nearest point lights,
+// mesh renderers batched by mesh, outlines, line bands and particle quads facing the camera.
+#include "engine/render/RenderFrame.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class GameObject;
+class LineRenderer;
+class MeshRenderer;
+class Outline;
+class ParticleSystem;
+
+class FrameBuilder {
+public:
+    void Build(RenderFrame& frame, const std::vector<GameObject*>& objects, int width, int height);
+
+private:
+    struct BatchKey {
+        const Mesh* mesh;
+        bool blended, castShadows;
+        bool operator==(const BatchKey&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const BatchKey& k) const {
+            return std::hash<const void*>()(k.mesh) ^ (k.blended ? 0x9e37 : 0) ^ (k.castShadows ? 0x7f4a : 0);
+        }
+    };
+
+    void SetCamera(RenderFrame& frame, const Camera& camera);
+    void AddRenderer(RenderFrame& frame, const MeshRenderer& renderer, const Matrix4x4& model,
+                     const Outline* outline);
+    void AddLine(RenderFrame& frame, const LineRenderer& line);
+    void AddParticles(RenderFrame& frame, const ParticleSystem& system);
+    void FitShadow(RenderFrame& frame, const Camera& camera);
+
+    std::unordered_map<BatchKey, size_t, KeyHash> _batchIndex, _outlineIndex;
+    Vector3 _cameraRight, _cameraUp;
+};
+
+} // namespace engine

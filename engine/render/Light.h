@@ -1,0 +1,20 @@
+#pragma once
+// A light source. The brightest enabled directional light is the sun and casts the shadow map; up to eight
+// point lights nearest the camera light a frame. An object may carry several lights.
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+enum class LightType { Directional, Point };
+
+class Light : public Behaviour {
+public:
+    LightType type = LightType::Point;
+    Color color = Color::white();
+    float intensity = 1.0f;
+    float range = 10.0f; // metres, point lights fade to nothing there
+    bool shadows = true; // directional lights only
+};
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// Surface settings shared by every renderer that points at the same Material. Renderers of one template
+// share its material until one of them asks for its own instance (MeshRenderer::material()).
+#include "engine/core/Color.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Material {
+public:
+    explicit Material(Color color = Color::white(), std::string name = "Default")
+        : color(color), name(name) {}
+
+    static std::shared_ptr<Material> Create(Color color, std::string name = "Material") {
+        return std::make_shared<Material>(color, std::move(name));
+    }
+    // The engine's white default, used by renderers that have no material.
+    static const std::shared_ptr<Material>& Default();
+
+    Color color;                     // main colour; alpha below 1 draws blended
+    Color emission = Color::black(); // added to the lit colour
+    std::string name;
+};
+
+} // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/render/RenderFrame.h"
+
+namespace engine {
+
+void RenderFrame::Reset() {
+    hasCamera = false;
+    clearColor = Color::black();
+    sun = {};
+    pointLights.clear();
+    batches.clear();
+    outlines.clear();
+    lineTriangles.clear();
+    particleTriangles.clear();
+    objectCount = 0;
+}
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// Everything one frame draws, gathered from the scene on the CPU and handed to a backend. Meshes are
+// batched by (mesh, blending, shadow casting): each batch is one instanced draw.
+#include "engine/core/Color.h"
+#include "engine/core/Matrix4x4.h"
+#include "engine/render/Mesh.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// Per-instance data as the GL backend uploads it.
+struct InstanceData {
+    float model[16];
+    float color[4];
+    float extra[4]; // outlines: x = width in pixels
+};
+
+struct MeshBatch {
+    std::shared_ptr<Mesh> mesh;
+    bool blended = false;
+    bool castShadows = true;
+    std::vector<InstanceData> instances;
+};
+
+struct PointLightData {
+    Vector3 position;
+    Color color;
+    float intensity = 1, range = 10;
+};
+
+struct SunData {
+    bool present = false;
+    Vector3 direction = Vector3::down(); // the way the light travels
+    Color color = Color::white();
+    float intensity = 1;
+    bool shadows = false;
+    Matrix4x4 shadowMatrix; // world to the shadow map's clip space
+};
+
+struct ColorVertex {
+    float position[3];
+    float color[4];
+};
+
+struct RenderFrame {
+    static constexpr int kMaxPointLights = 8;
+
+    int width = 0, height = 0;
+    bool hasCamera = false;
+    Color clearColor = Color::black();
+    Matrix4x4 view, projection;
+    Vector3 cameraPosition;
+    Color ambient{0.35f, 0.38f, 0.45f, 1};
+    SunData sun;
+    std::vector<PointLightData> pointLights;
+    std::vector<MeshBatch> batches;
+    std::vector<MeshBatch> outlines;
+    std::vector<ColorVertex> lineTriangles;     // opaque, unlit, world space
+    std::vector<ColorVertex> particleTriangles; // blended, unlit, world space
+    int objectCount = 0;
+
+    void Reset();
+};
+
+} // namespace engine
