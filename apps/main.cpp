@@ -1,1 +1,22 @@
-int main() { return 0; }
+// pocket-sandbox: parses the options and plays the game.
+#include "content/Content.h"
+#include "engine/app/App.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = engine::ParseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "pocket-sandbox: %s\n\n%s", parsed.error.c_str(), engine::OptionsHelp().c_str());
+        return 2;
+    }
+    if (parsed.showHelp) {
+        std::printf("%s", engine::OptionsHelp().c_str());
+        return 0;
+    }
+    engine::App app(parsed.options);
+    return app.Run(content::Setup);
+}

@@ -19,6 +19,7 @@ struct State {
     Vector2 mouseDelta;
     Vector2 scroll;
     bool anyDown = false;
+    long frameIndex = 0;
 };
 
 State& S() {
@@ -126,6 +127,7 @@ void Input::BeginFrame() {
     s.mouseDown.fill(false);
     s.mouseUp.fill(false);
     s.anyDown = false;
+    ++s.frameIndex;
     s.mouseDelta = {};
     s.scroll = {};
     s.frameEvents.clear();
@@ -153,7 +155,9 @@ void Input::BeginFrame() {
 
 void Input::Reset() {
     auto& s = S();
+    long frame = s.frameIndex; // keeps counting so consumers never mistake old events for new ones
     s = State{};
+    s.frameIndex = frame + 1;
 }
 
 bool Input::GetKey(KeyCode key) {

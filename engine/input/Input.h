@@ -53,6 +53,8 @@ struct Input {
     // Pointer events applied by the last BeginFrame, in the order they happened, so a press and a release
     // in the same frame are both seen (the UI routes them one by one).
     static const std::vector<InputEvent>& frameEvents();
+    // Counts BeginFrame calls, so a consumer can tell a new frame's events from ones it already handled.
+    static long frameIndex();
 
     // Window or back-buffer size in pixels; headless runs keep the default.
     static inline Vector2 screenSize{1920.0f, 1080.0f};

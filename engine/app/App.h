@@ -1,0 +1,33 @@
+#pragma once
+// The main loop: opens the preference store in the data folder, makes the Engine with its systems, lets the
+// content register its scenes, loads scene 0 and runs frames until the game quits, a frame or time limit is
+// reached, or an automation script ends. In a window frames take real time; headless frames are a fixed
+// 1/60 s and run as fast as they can.
+#include "engine/app/AppOptions.h"
+#include "engine/core/Engine.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace engine {
+
+class App {
+public:
+    explicit App(AppOptions options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // `setup` registers scenes and templates and configures services; then scene 0 loads.
+    // Returns the process exit code: 0 success, 1 a failed script step or a fatal error.
+    int Run(const std::function<void(Engine&, const AppOptions&, const std::filesystem::path& dataFolder)>& setup);
+
+    const AppOptions& options() const { return _options; }
+
+private:
+    struct Platform;
+    AppOptions _options;
+    std::unique_ptr<Platform> _platform;
+};
+
+} // namespace engine
