@@ -10,3 +10,5 @@ cmake --build --preset dev
 ctest --preset dev
 cmake --preset release
 cmake --build --preset release
+# A short, bounded fuzzing run of the save readers.
+FUZZ_SECONDS="${FUZZ_SECONDS:-15}" bash scripts/fuzz.sh

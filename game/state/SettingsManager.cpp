@@ -1,0 +1,28 @@
+#include "game/state/SettingsManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+
+#include <cmath>
+
+namespace GameSettings {
+
+void SettingsManager::InitSettings() {
+    float stored = engine::Prefs::GetFloat(sensitivityKey, defaultSensitivity);
+    if (!std::isfinite(stored)) {
+        engine::Log::Warning("Stored sensitivity is not a number, using {0}", defaultSensitivity);
+        stored = defaultSensitivity;
+    }
+    _sensitivity = stored;
+}
+
+void SettingsManager::UpdateSensitivity(float sens) {
+    _sensitivity = sens;
+    engine::Prefs::SetFloat(sensitivityKey, sens);
+}
+
+void SettingsManager::ClearSettings() {
+    _sensitivity.reset();
+}
+
+} // namespace GameSettings
