@@ -233,4 +233,8 @@ const std::vector<InputEvent>& Input::frameEvents() {
     return S().frameEvents;
 }
 
+long Input::frameIndex() {
+    return S().frameIndex;
+}
+
 } // namespace engine

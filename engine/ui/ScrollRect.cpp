@@ -19,7 +19,7 @@ void ScrollRect::OnBeginDrag(const PointerEventData& data) {
         return;
     _dragging = true;
     _startContent = content->anchoredPosition;
-    _startPointer = data.position;
+    _startPointer = data.pressPosition; // the content follows the finger from where it went down
     onBeginDrag.Raise(data);
 }
 
