@@ -15,7 +15,7 @@ using engine::Quaternion;
 using engine::Vector3;
 
 engine::Transform& CameraController::cameraTransform() const {
-    return cameraRig ? *cameraRig : transform();
+    return cameraRig ? cameraRig->transform() : transform();
 }
 
 const CameraState& CameraController::state() const {
@@ -46,7 +46,7 @@ void CameraController::Rotate(float vertical, float horizontal) {
 
 void CameraController::Start() {
     if (target)
-        yawTarget = target->eulerAngles().y;
+        yawTarget = target->transform().eulerAngles().y;
     Snap();
 }
 
@@ -68,7 +68,7 @@ void CameraController::Place(float t) {
     if (!target)
         return;
     const Quaternion rotation = Quaternion::Euler(_pitch, _yaw, 0.0f);
-    const Vector3 pivot = target->position() + state().pivotOffset;
+    const Vector3 pivot = target->transform().position() + state().pivotOffset;
     const float distance = state().distance;
     cameraTransform().SetPositionAndRotation(pivot - rotation * Vector3::forward() * distance, rotation);
 }

@@ -13,8 +13,9 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+} // namespace engine
 
 namespace kit {
 
@@ -39,9 +40,9 @@ public:
     int collisionLayerMask = ~0;
     std::vector<CameraState> states{CameraState{}};
 
-    engine::Ref<engine::Transform> target;
-    // The moving camera (the main camera's transform); this object's own transform when none.
-    engine::Ref<engine::Transform> cameraRig;
+    engine::Ref<engine::GameObject> target;
+    // The moving camera (the main camera's object); this object itself when none.
+    engine::Ref<engine::GameObject> cameraRig;
     // Look input for this frame (x horizontal, y vertical); consumed in LateUpdate.
     engine::Vector2 lookInput;
 

@@ -9,8 +9,8 @@
 #include "engine/core/Vector3.h"
 
 namespace engine {
+class GameObject;
 class Rigidbody;
-class Transform;
 } // namespace engine
 
 namespace kit {
@@ -36,7 +36,7 @@ public:
     // Input, written by the control rig or the AI each frame.
     engine::Vector2 moveInput;
     bool runInput = false;
-    engine::Ref<engine::Transform> moveReference;
+    engine::Ref<engine::GameObject> moveReference; // usually the camera
 
     // Flags others set.
     bool allMovementDisabled = false;
