@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Time.h"
 #include "kit/character/CameraController.h"
 #include "kit/character/Health.h"
 #include "kit/items/Inventory.h"
@@ -97,13 +99,53 @@ bool CharacterController::Jump() {
 void CharacterController::Push(Vector3, float) {}
 
 void CharacterController::EnterCar(Car& car) {
+    if (_inventory)
+        _inventory->EndUse();
+    moveInput = {};
     _car = &car;
+    if (_camera)
+        _camera->target = &car.gameObject();
 }
 
 void CharacterController::LeaveCar() {
     _car.Reset();
+    if (_camera)
+        _camera->target = &gameObject();
 }
 
-void CharacterController::FixedUpdate() {}
+Vector3 CharacterController::MoveDirection() const {
+    Vector3 forward = Vector3::forward();
+    if (moveReference) {
+        Vector3 flat = Vector3::ProjectOnPlane(moveReference->transform().forward(), Vector3::up());
+        if (flat.sqrMagnitude() > 1e-6f)
+            forward = flat.normalized();
+    }
+    const Vector3 right = Vector3::Cross(Vector3::up(), forward);
+    return Vector3::ClampMagnitude(right * moveInput.x + forward * moveInput.y, 1.0f);
+}
+
+void CharacterController::FixedUpdate() {
+    const float dt = engine::Time::deltaTime();
+    CheckGround();
+    Walk(dt);
+}
+
+void CharacterController::CheckGround() {
+    // Without a rigid body the character walks on its transform and always stands.
+    _grounded = true;
+    _jumping = false;
+}
+
+void CharacterController::Walk(float dt) {
+    const bool free = CanMove() && !isProne;
+    const Vector3 direction = free ? MoveDirection() : Vector3::zero();
+    const Vector3 velocity = direction * (runInput ? runSpeed : walkSpeed);
+    if (direction.sqrMagnitude() > 1e-4f) {
+        const auto facing = engine::Quaternion::LookRotation(direction);
+        transform().SetRotation(
+            engine::Quaternion::RotateTowards(transform().rotation(), facing, turnSpeed * dt));
+    }
+    transform().SetPosition(transform().position() + velocity * dt);
+}
 
 } // namespace kit

@@ -94,6 +94,7 @@ private:
     void FindParts();
     void OnDeath();
     void CheckGround();
+    engine::Vector3 MoveDirection() const;
     void Walk(float dt);
     void SetBodyActive(bool active);
 
