@@ -24,8 +24,8 @@ Engine::Engine()
 Engine::~Engine() {
     // Tear everything down with the reactions a game expects (OnDisable, OnDestroy), then release.
     for (auto* scene : {_active, _survivors.get()}) {
-        for (auto& system : _systems)
-            system->SceneUnloading(*scene);
+        for (size_t i = 0; i < _systems.size(); ++i)
+            _systems[i]->SceneUnloading(*scene);
         for (auto* root : scene->GetRootGameObjects())
             DestroyNow(*root);
     }
@@ -165,8 +165,8 @@ void Engine::Frame(float unscaledSeconds) {
         time.inFixedStep = true;
         time.deltaTime = time.fixedDeltaTime;
         ForEachLive(&Component::FixedUpdate);
-        for (auto& system : _systems)
-            system->FixedStep(time.fixedDeltaTime);
+        for (size_t i = 0; i < _systems.size(); ++i)
+            _systems[i]->FixedStep(time.fixedDeltaTime);
         time.inFixedStep = false;
         time.fixedAccumulator -= time.fixedDeltaTime;
         ++steps;
@@ -177,11 +177,12 @@ void Engine::Frame(float unscaledSeconds) {
 
     ForEachLive(&Component::Update);
     _routines->ResumeFrame();
-    for (auto& system : _systems)
-        system->AfterUpdate();
+    // By index everywhere: a hook may add a system (tweens and audio add theirs on first use).
+    for (size_t i = 0; i < _systems.size(); ++i)
+        _systems[i]->AfterUpdate();
     ForEachLive(&Component::LateUpdate);
-    for (auto& system : _systems)
-        system->Render();
+    for (size_t i = 0; i < _systems.size(); ++i)
+        _systems[i]->Render();
     _routines->ResumeEndOfFrame();
     ProcessDestroys();
     if (_pendingLoad >= 0) {
@@ -282,8 +283,8 @@ void Engine::DoLoad(int buildIndex) {
         Log::Error("Scene {0} is not registered", buildIndex);
         return;
     }
-    for (auto& system : _systems)
-        system->SceneUnloading(*_active);
+    for (size_t i = 0; i < _systems.size(); ++i)
+        _systems[i]->SceneUnloading(*_active);
     auto roots = _active->GetRootGameObjects();
     for (auto* root : roots)
         DestroyNow(*root);
@@ -300,8 +301,8 @@ void Engine::DoLoad(int buildIndex) {
     --buildDepth;
     FlushActivations();
     _building = nullptr;
-    for (auto& system : _systems)
-        system->SceneLoaded(*_active);
+    for (size_t i = 0; i < _systems.size(); ++i)
+        _systems[i]->SceneLoaded(*_active);
     SceneManager::sceneLoaded.Raise(*_active);
 }
 

@@ -1,0 +1,86 @@
+#include "engine/anim/Easing.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float pi = 3.14159265358979f;
+constexpr float backOvershoot = 1.70158f;
+
+float OutBounce(float t) {
+    constexpr float n = 7.5625f, d = 2.75f;
+    if (t < 1.0f / d)
+        return n * t * t;
+    if (t < 2.0f / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
+    t -= 2.625f / d;
+    return n * t * t + 0.984375f;
+}
+
+float OutElastic(float t) {
+    constexpr float period = 0.3f;
+    return std::pow(2.0f, -10.0f * t) * std::sin((t - period / 4.0f) * (2.0f * pi) / period) + 1.0f;
+}
+
+float Back(float t) {
+    return t * t * ((backOvershoot + 1.0f) * t - backOvershoot);
+}
+
+} // namespace
+
+float Easing::Evaluate(Ease ease, float t) {
+    // Exact end points for every curve, so a finished tween lands where it was sent.
+    if (!(t > 0.0f))
+        return 0.0f;
+    if (t >= 1.0f)
+        return 1.0f;
+    switch (ease) {
+    case Ease::Linear:
+        return t;
+    case Ease::InSine:
+        return 1.0f - std::cos(t * pi / 2.0f);
+    case Ease::OutSine:
+        return std::sin(t * pi / 2.0f);
+    case Ease::InOutSine:
+        return -(std::cos(pi * t) - 1.0f) / 2.0f;
+    case Ease::InQuad:
+        return t * t;
+    case Ease::OutQuad:
+        return 1.0f - (1.0f - t) * (1.0f - t);
+    case Ease::InOutQuad:
+        return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
+    case Ease::InCubic:
+        return t * t * t;
+    case Ease::OutCubic:
+        return 1.0f - std::pow(1.0f - t, 3.0f);
+    case Ease::InOutCubic:
+        return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(2.0f - 2.0f * t, 3.0f) / 2.0f;
+    case Ease::InBack:
+        return Back(t);
+    case Ease::OutBack:
+        return 1.0f - Back(1.0f - t);
+    case Ease::InOutBack:
+        return t < 0.5f ? Back(2.0f * t) / 2.0f : 1.0f - Back(2.0f - 2.0f * t) / 2.0f;
+    case Ease::InElastic:
+        return 1.0f - OutElastic(1.0f - t);
+    case Ease::OutElastic:
+        return OutElastic(t);
+    case Ease::InBounce:
+        return 1.0f - OutBounce(1.0f - t);
+    case Ease::OutBounce:
+        return OutBounce(t);
+    case Ease::InOutBounce:
+        return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f
+                        : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
+    }
+    return t;
+}
+
+} // namespace engine
