@@ -27,6 +27,7 @@ public:
     float runSpeed = 6.0f;
     float jumpSpeed = 5.5f;   // upward speed at take-off
     float turnSpeed = 720.0f; // degrees per second towards the walking direction
+    float airControl = 4.0f;  // m/s^2 of steering while airborne
     float mass = 70.0f;
     float capsuleRadius = 0.35f;
     float capsuleHeight = 1.8f;       // the object's origin sits at the capsule's feet
@@ -97,6 +98,7 @@ private:
     engine::Vector3 MoveDirection() const;
     void Walk(float dt);
     void SetBodyActive(bool active);
+    void Launch();
 
     engine::Ref<Health> _health;
     engine::Ref<Inventory> _inventory;
