@@ -85,9 +85,10 @@ void Inventory::DeleteByGlobalId(int globalId) {
     item->quantity = std::max(0, item->quantity - 1);
     if (item->quantity == 0)
         item->unlocked = false;
-    if (item == _right.get())
+    // A locked item cannot be held; a stack with some left stays in the hand.
+    if (!item->unlocked && item == _right.get())
         EmptyRightHand();
-    else if (item == _left.get())
+    else if (!item->unlocked && item == _left.get())
         EmptyLeftHand();
     onItemsChanged.Raise();
 }

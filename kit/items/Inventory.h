@@ -38,7 +38,7 @@ public:
     int GetSwitchId(const HoldableItem* item) const;
     int GetSwitchId(std::string_view itemName) const;
 
-    // For an unlocked entry: quantity - 1, locked at 0; if it was in a hand that hand is emptied.
+    // For an unlocked entry: quantity - 1, locked at 0, and then the hand holding it is emptied.
     // Negative ids are ignored; ids past the end are logged.
     void DeleteByGlobalId(int globalId);
     // Merges `instance` into the own entry with its item name and hand: unlocks it, adds quantity and ammo

@@ -110,17 +110,18 @@ TEST_F(InventoryTest, AddingAnInstanceMergesIntoTheEntryOfTheSameNameAndHand) {
     }
 }
 
-TEST_F(InventoryTest, DeletingLowersQuantityLocksAtZeroAndEmptiesTheHand) {
+TEST_F(InventoryTest, DeletingLowersQuantityAndTheLastOneLocksTheItemAndEmptiesTheHand) {
     ASSERT_TRUE(character->SwitchRightHand(0));
     entries[0]->quantity = 2;
     inventory->DeleteByGlobalId(0);
     EXPECT_EQ(entries[0]->quantity, 1);
     EXPECT_TRUE(entries[0]->unlocked);
-    EXPECT_EQ(inventory->rightHandItem(), nullptr) << "the item was in the hand";
-    EXPECT_FALSE(entries[0]->gameObject().activeSelf());
+    EXPECT_EQ(inventory->rightHandItem(), entries[0]) << "some left: still held";
     inventory->DeleteByGlobalId(0);
     EXPECT_FALSE(entries[0]->unlocked);
     EXPECT_EQ(entries[0]->quantity, 0);
+    EXPECT_EQ(inventory->rightHandItem(), nullptr) << "locked: the hand is emptied";
+    EXPECT_FALSE(entries[0]->gameObject().activeSelf());
     inventory->DeleteByGlobalId(0); // locked: ignored
     inventory->DeleteByGlobalId(-3);
     LogCapture log;
