@@ -5,7 +5,9 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kit {
@@ -69,8 +71,17 @@ void CameraController::Place(float t) {
         return;
     const Quaternion rotation = Quaternion::Euler(_pitch, _yaw, 0.0f);
     const Vector3 pivot = target->transform().position() + state().pivotOffset;
-    const float distance = state().distance;
-    cameraTransform().SetPositionAndRotation(pivot - rotation * Vector3::forward() * distance, rotation);
+    const Vector3 back = rotation * Vector3::back();
+    float distance = state().distance;
+    // Pulled in front of whatever stands between the target and the camera (the target itself aside).
+    for (auto& hit :
+         engine::Physics::RaycastAll(pivot, back, distance + collisionMargin, collisionLayerMask)) {
+        if (hit.transform && hit.transform->IsChildOf(target->transform()))
+            continue;
+        distance = std::max(0.0f, hit.distance - collisionMargin);
+        break;
+    }
+    cameraTransform().SetPositionAndRotation(pivot + back * distance, rotation);
 }
 
 } // namespace kit

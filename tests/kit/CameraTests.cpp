@@ -1,6 +1,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/SphereCollider.h"
 #include "kit/character/CameraController.h"
 
 #include <gtest/gtest.h>
@@ -67,4 +70,19 @@ TEST_F(CameraTest, TheCameraOrbitsItsTargetAndEasesTowardsTheTargets) {
     engine.RunSeconds(2.0f);
     EXPECT_NEAR(camera.yaw(), 90.0f, 0.01f);
     EXPECT_NEAR(camera.cameraTransform().forward().x, 1.0f, 1e-3f) << "looking along +x after a right turn";
+}
+
+TEST_F(CameraTest, AWallBehindThePlayerPullsTheCameraInFrontOfIt) {
+    engine.AddSystem<PhysicsSystem>();
+    auto& player = GameObject::Create("Player");
+    player.AddComponent<SphereCollider>().SetCenter({0, 1.6f, 0}); // the target's own body is ignored
+    auto& wall = GameObject::Create("Wall");
+    wall.transform().SetPosition({0, 1.6f, -2.0f});
+    wall.AddComponent<BoxCollider>().SetSize({4, 4, 0.2f});
+    camera.target = &player;
+    camera.pitchTarget = 0.0f;
+    engine.RunFrames(2);
+    const float z = camera.cameraTransform().position().z;
+    EXPECT_GT(z, -1.9f) << "in front of the wall";
+    EXPECT_LT(z, -1.0f);
 }
