@@ -14,8 +14,6 @@ namespace kit {
 using engine::Mathf;
 using engine::Vector3;
 
-void Car::Awake() {}
-
 bool Car::CanEnter(const CharacterController& character) const {
     return isActiveAndEnabled() && !_driver && character.CanMove() &&
            Vector3::Distance(character.transform().position(), transform().position()) <= enterDistance;

@@ -1,13 +1,13 @@
 #pragma once
-// A drivable car. A character within `enterDistance` gets in (it is then in the driving state, hidden,
-// riding at the seat); gas, brake, left and right drive the car; leaving puts the character beside it.
-// The car moves on its own rigid body when it has one, else by its transform.
+// A drivable car. A character within `enterDistance` gets in (it is then in the driving state, its
+// colliders off, riding at the car's origin); gas, brake, left and right drive the car; leaving puts the
+// character at exitOffset beside it.
+// The car moves by its transform (a kinematic body, if it has one, follows and pushes what it meets).
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
-class Rigidbody;
 class Transform;
 } // namespace engine
 
@@ -42,14 +42,12 @@ public:
     bool Enter(CharacterController& character);
     bool Leave();
 
-    void Awake() override;
     void FixedUpdate() override;
     void LateUpdate() override;
     void OnDisable() override;
 
 private:
     engine::Ref<CharacterController> _driver;
-    engine::Ref<engine::Rigidbody> _body;
     float _speed = 0.0f;
 };
 
