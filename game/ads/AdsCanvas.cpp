@@ -38,6 +38,8 @@ engine::Routine AdsCanvas::CountDown(int seconds) {
     // A routine of this component: it ends by itself when the canvas is destroyed.
     for (int i = seconds; i >= 1; --i) {
         _timerText = fmt::format("{0}...", i);
+        if (_timerTextView)
+            _timerTextView->text = _timerText;
         co_await engine::WaitForSeconds{1};
     }
 }

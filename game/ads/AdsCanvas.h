@@ -1,11 +1,11 @@
 #pragma once
 // The ad canvas: the countdown panel shown before every ad (and the roulette panel and its side button).
-// The countdown text is kept in a string until the UI text component is in; the wiring then sets
-// "AdTimerText" from it (see README).
+// The countdown is written to the panel's text ("AdTimerText") and kept as a string for tests.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 
@@ -14,6 +14,8 @@ public:
     // Scene data: the roulette panel, the roulette side button and the countdown panel.
     void SetPanels(engine::GameObject* temporaryPanel, engine::GameObject* temporarySidePanel,
                    engine::GameObject* timerPanel);
+    // Scene data: the countdown panel's text.
+    void SetTimerText(engine::Text* text) { _timerTextView = text; }
 
     bool isTemporaryPanelOpen() const { return _isTemporaryPanelOpen; }
     engine::GameObject* timerPanel() const { return _timerPanel.get(); }
@@ -34,6 +36,7 @@ private:
     engine::Ref<engine::GameObject> _temporarySidePanel;
     engine::Ref<engine::GameObject> _timerPanel;
     std::string _timerText;
+    engine::Ref<engine::Text> _timerTextView;
     bool _isTemporaryPanelOpen = false;
     engine::RoutineHandle _countDown;
 };
