@@ -1,8 +1,11 @@
 // pocket-sandbox: parses the options and plays the game.
 #include "content/Content.h"
+#include "content/demo/DemoTour.h"
 #include "engine/app/App.h"
 
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,14 @@ int main(int argc, char** argv) {
     if (parsed.showHelp) {
         std::printf("%s", engine::OptionsHelp().c_str());
         return 0;
+    }
+    if (parsed.options.demo) {
+        // The tour starts from a first run in a fresh folder unless told otherwise.
+        if (!parsed.options.dataDir)
+            parsed.options.dataDir = std::filesystem::temp_directory_path() /
+                                     ("pocket-sandbox-demo-" + std::to_string(std::time(nullptr)));
+        if (!parsed.options.script)
+            parsed.options.scriptText = content::DemoTourScript();
     }
     engine::App app(parsed.options);
     return app.Run(content::Setup);

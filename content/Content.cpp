@@ -1,29 +1,50 @@
 #include "content/Content.h"
 
 #include "content/SdkSetup.h"
-#include "engine/core/Log.h"
+#include "content/demo/DemoTour.h"
+#include "content/scenes/Scenes.h"
+#include "content/templates/Catalogue.h"
+#include "content/templates/Player.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "sdk/MemoryAnalyticsSink.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
 
 namespace content {
 
 namespace {
-// Until the real scenes land: a spinning box that proves the loop runs.
-struct Spinner : engine::Behaviour {
-    float degrees = 0;
-    void Update() override {
-        degrees += 90 * engine::Time::deltaTime();
-        transform().SetLocalEulerAngles({0, degrees, 0});
-        if (engine::Time::frameCount() % 60 == 0)
-            engine::Log::Info("Frame {0}: spinner at {1:.0f} degrees", engine::Time::frameCount(), degrees);
+// The demo tells what happens as it plays: scene changes and analytics events.
+struct DemoNarrator {
+    sdk::MemoryAnalyticsSink analytics;
+    void OnSceneLoaded(engine::Scene& scene) {
+        std::printf("[scene] %d %s\n", scene.buildIndex(), scene.name().c_str());
+        std::fflush(stdout);
     }
 };
+std::unique_ptr<DemoNarrator> narrator;
 } // namespace
 
 void Setup(engine::Engine&, const engine::AppOptions& options, const std::filesystem::path& dataFolder) {
     ConfigureSdk(options, dataFolder);
-    engine::SceneManager::Register(0, "Startup",
-                                   [] { engine::GameObject::Create("Spinner").AddComponent<Spinner>(); });
+    RegisterTemplates();
+    RegisterScenes();
+    InstallScriptHooks();
+    if (options.demo && !std::filesystem::exists(dataFolder / "remote-config.json"))
+        std::ofstream(dataFolder / "remote-config.json") << "{\"ad_delay\": " << demoAdDelaySeconds << "}\n";
+    if (options.demo && !narrator) {
+        narrator = std::make_unique<DemoNarrator>();
+        engine::SceneManager::sceneLoaded.Add(narrator.get(), &DemoNarrator::OnSceneLoaded);
+        narrator->analytics.onRecord = [](const sdk::AnalyticsRecord& record) {
+            if (record.service != "event-log")
+                return; // both services get every event; print each once
+            std::printf("[analytics] %s %s\n", record.event.c_str(),
+                        record.parameters.empty() ? "" : record.parameters.dump().c_str());
+            std::fflush(stdout);
+        };
+    }
 }
 
 } // namespace content

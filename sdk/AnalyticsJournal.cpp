@@ -13,9 +13,10 @@
 namespace sdk {
 
 namespace {
+// Never destroyed: sinks held by other statics remove themselves during the program's exit.
 std::vector<MemoryAnalyticsSink*>& Sinks() {
-    static std::vector<MemoryAnalyticsSink*> sinks;
-    return sinks;
+    static auto* sinks = new std::vector<MemoryAnalyticsSink*>();
+    return *sinks;
 }
 
 void AppendLine(const std::filesystem::path& file, const std::string& line) {
@@ -39,8 +40,11 @@ void AnalyticsJournal::Write(std::string_view service, std::string_view event, n
     if (!folder.empty())
         AppendLine(folder / "analytics" / (record.service + ".jsonl"), record.ToJson().dump());
     auto sinks = Sinks(); // a sink may go away while we hand out the record
-    for (auto* sink : sinks)
+    for (auto* sink : sinks) {
         sink->records.push_back(record);
+        if (sink->onRecord)
+            sink->onRecord(record);
+    }
 }
 
 void AnalyticsJournal::AddSink(MemoryAnalyticsSink* sink) {

@@ -2,6 +2,7 @@
 // Keeps every analytics event of both services while it lives, in the order sent (tests read `records`).
 #include "sdk/AnalyticsRecord.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     std::vector<AnalyticsRecord> Find(std::string_view service, std::string_view event) const;
 
     std::vector<AnalyticsRecord> records;
+    // Called for each record as it arrives (the demo prints them).
+    std::function<void(const AnalyticsRecord&)> onRecord;
 };
 
 } // namespace sdk

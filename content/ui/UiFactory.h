@@ -2,6 +2,7 @@
 // Small builders for the scenes' UI: canvases, panels, labelled buttons, texts and sliders, in the
 // 1920x1080 reference pixels of a screen canvas. Positions are relative to the anchor point.
 #include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

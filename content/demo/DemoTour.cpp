@@ -1,0 +1,59 @@
+#include "content/demo/DemoTour.h"
+
+namespace content {
+
+const std::string& DemoTourScript() {
+    static const std::string script = R"(# Start-up, then the tutorial on a first run
+print "== start-up"
+wait-scene 4
+wait 1.5
+screenshot shots/demo/1-tutorial.png
+print "== tutorial: walk a little, then back to the main menu"
+joystick 0 1 1.5
+look 40 0
+wait 0.5
+tap BackButton
+wait-scene 1
+wait 0.5
+screenshot shots/demo/2-main-menu.png
+print "== main menu: open sandbox map 1"
+tap SandboxButton
+wait 0.3
+screenshot shots/demo/3-map-picker.png
+tap SandboxMap0
+wait-scene 2
+wait 1.5
+screenshot shots/demo/4-sandbox.png
+print "== sandbox: walk around until an interstitial is due, then leave"
+joystick 0.5 1 3
+wait 17
+tap BackButton
+wait-shown AdTimerPanel
+wait 0.5
+screenshot shots/demo/5-ad-countdown.png
+wait-shown AdCloseButton
+screenshot shots/demo/6-ad.png
+tap AdCloseButton
+wait-scene 1
+wait 0.5
+print "== main menu: open mission 1"
+tap MissionsButton
+wait 0.3
+tap Mission0
+wait-scene 3
+wait 1.5
+screenshot shots/demo/7-mission.png
+print "== mission: restart it, then back to the main menu"
+tap RestartButton
+wait 1
+expect-scene 3
+tap BackButton
+wait-scene 1
+wait 0.5
+print "== the tour is over; screenshots are in shots/demo"
+quit
+)";
+    return script;
+}
+
+} // namespace content

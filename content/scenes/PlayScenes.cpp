@@ -1,0 +1,92 @@
+// Scenes 2, 3 and 4: ground, sky, sun, the game hub, the player with camera and controls, and a HUD with
+// the way back to the main menu. The sandbox builds the chosen map; the missions scene the chosen mission or
+// daily level (placeholders until the real maps and levels land).
+#include "content/scenes/Scenes.h"
+#include "content/templates/Catalogue.h"
+#include "content/templates/Player.h"
+#include "content/templates/Shapes.h"
+#include "content/ui/UiFactory.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Light.h"
+#include "game/state/GameHub.h"
+#include "game/state/InterSceneSettings.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace content {
+
+namespace {
+using namespace content::ui;
+using Management::InterSceneSettings;
+
+// Ground, sun and the hub; the sky is the main camera's clear colour.
+GameHub& BuildWorld() {
+    StaticBox("Ground", {0, -0.5f, 0}, {200, 1, 200}, {0.36f, 0.62f, 0.3f, 1});
+    auto& sun = engine::GameObject::Create("Sun");
+    sun.transform().SetEulerAngles({50, -30, 0});
+    auto& light = sun.AddComponent<engine::Light>();
+    light.type = engine::LightType::Directional;
+    light.color = {1, 0.96f, 0.88f, 1};
+    auto& hub = engine::GameObject::Create("GameHub").AddComponent<GameHub>();
+    hub._itemHandler = &ItemCatalogue();
+    SpawnPlayer({0, 0.05f, 0});
+    return hub;
+}
+
+engine::RectTransform& BuildHud(GameHub& hub) {
+    auto& hud = MakeCanvas("HudCanvas", 10);
+    auto& back = MakeButton(hud, "BackButton", "Menu", anchor::topLeft, {220, 100}, {150, -80});
+    back.onClick.AddBinding(&hub, &GameHub::GoBackToMainMenu);
+    return hud;
+}
+
+// Instantiates list[id] when the id is held and in range; an id out of range is logged and skipped.
+void BuildChosen(const char* what, const std::vector<const engine::Template*>& list, std::optional<int> id) {
+    if (!id)
+        return;
+    if (*id < 0 || *id >= static_cast<int>(list.size()) || !list[static_cast<size_t>(*id)]) {
+        engine::Log::Warning("There is no {0} {1}", what, *id);
+        return;
+    }
+    engine::Instantiate(*list[static_cast<size_t>(*id)]);
+}
+} // namespace
+
+void BuildSandboxScene() {
+    auto& hub = BuildWorld();
+    BuildHud(hub);
+    BuildChosen("sandbox map", Levels().sandBoxLevels, InterSceneSettings::sandBoxLevelId);
+}
+
+void BuildMissionsScene() {
+    auto& hub = BuildWorld();
+    auto& hud = BuildHud(hub);
+    auto& restart = MakeButton(hud, "RestartButton", "Restart", anchor::topRight, {260, 100}, {-160, -80});
+    restart.onClick.AddBinding(&hub, &GameHub::RestartMissionLevel);
+    auto& next = MakeButton(hud, "NextLevelButton", "Next", anchor::topRight, {260, 100}, {-160, -200});
+    next.onClick.AddBinding(&hub, &GameHub::GoToNextMissionLevel);
+    BuildChosen("mission", Levels().missionLevels, InterSceneSettings::missionLevelId);
+    BuildChosen("daily level", Levels().dailyLevels, InterSceneSettings::dailyLevelId);
+}
+
+void BuildTutorialScene() {
+    auto& hub = BuildWorld();
+    auto& hud = BuildHud(hub);
+    MakeText(hud, "TutorialHint",
+             "Walk with the joystick or WASD, look by dragging. Menu leads to the main menu.", anchor::top,
+             {1500, 90}, {0, -80}, 36);
+}
+
+void RegisterScenes() {
+    engine::SceneManager::Register(0, "Startup", BuildStartupScene);
+    engine::SceneManager::Register(1, "MainMenu", BuildMainMenuScene);
+    engine::SceneManager::Register(2, "Sandbox", BuildSandboxScene);
+    engine::SceneManager::Register(3, "Missions", BuildMissionsScene);
+    engine::SceneManager::Register(4, "Tutorial", BuildTutorialScene);
+}
+
+} // namespace content

@@ -1,0 +1,18 @@
+#pragma once
+// The player character and the things a play scene puts around it: the main camera with the kit's camera
+// controller and the on-screen control rig.
+#include "engine/core/Vector3.h"
+
+namespace kit {
+class CharacterController;
+}
+
+namespace content {
+
+void RegisterPlayerTemplate();
+// Instantiates the player at `position` with its camera and controls; the scene hub finds it by its tag.
+kit::CharacterController& SpawnPlayer(engine::Vector3 position);
+// Lets automation scripts push the on-screen joystick and turn the camera.
+void InstallScriptHooks();
+
+} // namespace content
