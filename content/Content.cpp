@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/SdkSetup.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -19,7 +20,8 @@ struct Spinner : engine::Behaviour {
 };
 } // namespace
 
-void Setup(engine::Engine&, const engine::AppOptions&, const std::filesystem::path&) {
+void Setup(engine::Engine&, const engine::AppOptions& options, const std::filesystem::path& dataFolder) {
+    ConfigureSdk(options, dataFolder);
     engine::SceneManager::Register(0, "Startup",
                                    [] { engine::GameObject::Create("Spinner").AddComponent<Spinner>(); });
 }

@@ -1,15 +1,30 @@
 #include "engine/app/App.h"
 
+#include "engine/anim/TweenSystem.h"
+#include "engine/app/ScriptHooks.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/app/WindowEvents.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefStore.h"
+#include "engine/render/BackendFactory.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UiRenderer.h"
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 namespace engine {
 
@@ -31,19 +46,46 @@ std::optional<std::string> PrefAsText(const std::string& key) {
     return std::string(text);
 }
 
-// Headless script host: taps and screenshots need the UI and drawing, which hosts with those override.
-class BasicHost : public ScriptHost {
+// Script steps act as a player would: through the input queue and the UI's pointer routing.
+class GameScriptHost : public ScriptHost {
 public:
-    bool Tap(const std::string&) override { return false; }
-    bool IsShown(const std::string& name) override { return GameObject::Find(name) != nullptr; }
-    void Key(const std::string&, bool) override {}
-    void Joystick(float, float) override {}
-    void Look(float, float) override {}
-    bool Drag(const std::string&, float, float) override { return false; }
-    bool Screenshot(const std::filesystem::path&) override { return false; }
+    bool Tap(const std::string& name) override { return UISystem::TapNamed(name); }
+    bool IsShown(const std::string& name) override {
+        return UISystem::FindShown(name) != nullptr || GameObject::Find(name) != nullptr;
+    }
+    void Key(const std::string& key, bool down) override {
+        KeyCode code = KeyCodeFromName(key);
+        if (code == KeyCode::None) {
+            Log::Warning("Script key {0} is not a known key", key);
+            return;
+        }
+        Input::Push(down ? InputEvent::KeyDown(code) : InputEvent::KeyUp(code));
+    }
+    void Joystick(float x, float y) override {
+        if (ScriptHooks::joystick)
+            ScriptHooks::joystick(x, y);
+        else
+            Log::Warning("This game has no joystick for scripts");
+    }
+    void Look(float yaw, float pitch) override {
+        if (ScriptHooks::look)
+            ScriptHooks::look(yaw, pitch);
+        else
+            Log::Warning("This game has no camera for scripts");
+    }
+    bool Drag(const std::string& name, float dx, float dy) override {
+        return UISystem::DragNamed(name, {dx, dy});
+    }
+    bool Screenshot(const std::filesystem::path& file) override { return Screenshot::Save(file.string()); }
     int ActiveScene() override { return SceneManager::GetActiveScene().buildIndex(); }
     std::optional<std::string> PrefText(const std::string& key) override { return PrefAsText(key); }
 };
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
 } // namespace
 
 struct App::Platform {};
@@ -57,27 +99,48 @@ int App::Run(const std::function<void(Engine&, const AppOptions&, const std::fil
     Prefs::SetStore(&store);
 
     std::optional<ScriptRunner> script;
-    if (_options.script) {
+    if (_options.script)
         script = ScriptRunner::FromFile(*_options.script);
-        if (!script->error().empty()) {
-            std::fprintf(stderr, "%s\n", script->error().c_str());
-            Prefs::SetStore(nullptr);
-            return 1;
-        }
+    else if (!_options.scriptText.empty())
+        script = ScriptRunner::FromText(_options.scriptText);
+    if (script && !script->error().empty()) {
+        std::fprintf(stderr, "%s\n", script->error().c_str());
+        Prefs::SetStore(nullptr);
+        return 1;
     }
 
+    const bool wantWindow = !_options.headless && HasDisplay();
     int exitCode = 0;
     {
         Engine engine;
+        auto backend = BackendFactory::Create(wantWindow, "Pocket Sandbox", _options.width, _options.height);
+        const bool windowed = backend && backend->isWindow();
+        if (wantWindow && !windowed)
+            Log::Warning("No window could be opened; running headless");
+        engine.AddSystem<PhysicsSystem>();
+        auto& render = engine.AddSystem<RenderSystem>(std::move(backend));
+        engine.AddSystem<UISystem>();
+        UiRenderer::AttachTo(render);
+        engine.AddSystem<TweenSystem>();
+        engine.AddSystem<AudioSystem>(windowed ? AudioSystem::Mode::Device : AudioSystem::Mode::Null);
+        Input::screenSize = {static_cast<float>(render.backend().width()),
+                             static_cast<float>(render.backend().height())};
+
         setup(engine, _options, dataFolder);
         engine.LoadSceneNow(0);
-        BasicHost host;
-        const float frameTime = engine.headlessFrameTime;
+        GameScriptHost host;
+        auto last = std::chrono::steady_clock::now();
         while (!engine.quitRequested()) {
             if (_options.frames && engine.time.frameCount >= *_options.frames)
                 break;
             if (_options.seconds && engine.time.unscaledTime + 1e-9 >= *_options.seconds)
                 break;
+            if (windowed) {
+                if (!WindowEvents::Pump(render.backend().height()))
+                    break;
+                Input::screenSize = {static_cast<float>(render.backend().width()),
+                                     static_cast<float>(render.backend().height())};
+            }
             if (script) {
                 auto status = script->Tick(host, engine.time.unscaledTime);
                 if (status == ScriptRunner::Status::Failed) {
@@ -88,11 +151,26 @@ int App::Run(const std::function<void(Engine&, const AppOptions&, const std::fil
                 if (status == ScriptRunner::Status::Passed)
                     break;
             }
-            engine.Frame(frameTime);
+            Input::BeginFrame();
+            float dt = engine.headlessFrameTime;
+            if (windowed) {
+                // Real time between frames, capped so a stall does not fling bodies across the map.
+                auto now = std::chrono::steady_clock::now();
+                dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+                last = now;
+            }
+            engine.Frame(dt);
+            if (windowed && Application::targetFrameRate() > 0) {
+                auto budget = std::chrono::duration<double>(1.0 / Application::targetFrameRate());
+                auto spent = std::chrono::steady_clock::now() - last;
+                if (spent < budget)
+                    std::this_thread::sleep_for(budget - spent);
+            }
         }
         if (engine.quitRequested())
             exitCode = engine.exitCode();
     }
+    Input::Reset();
     Prefs::SetStore(nullptr);
     return exitCode;
 }

@@ -14,6 +14,7 @@ struct AppOptions {
     std::optional<double> seconds;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> script;
+    std::string scriptText; // a script given as text (the shipped demo); used when no script file is given
     std::optional<std::filesystem::path> remoteConfig;
     std::string adsMode; // empty: from ads.json in the data folder, else ok
     int width = 1280;

@@ -30,6 +30,7 @@ public:
     void Present() override;
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
     bool hasGl() const override { return true; }
+    bool isWindow() const override { return _context->isWindow(); }
 
 private:
     bool CreateTargets(int width, int height);

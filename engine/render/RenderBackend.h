@@ -25,6 +25,8 @@ public:
     }
     // Whether overlays may issue GL calls.
     virtual bool hasGl() const { return false; }
+    // Whether frames are shown in a window on a display (else headless).
+    virtual bool isWindow() const { return false; }
 };
 
 } // namespace engine

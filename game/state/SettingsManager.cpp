@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "kit/character/CameraController.h"
 
 #include <cmath>
 
@@ -14,15 +15,18 @@ void SettingsManager::InitSettings() {
         stored = defaultSensitivity;
     }
     _sensitivity = stored;
+    kit::CameraController::sensitivity = _sensitivity; // the kit's camera turns by it
 }
 
 void SettingsManager::UpdateSensitivity(float sens) {
     _sensitivity = sens;
+    kit::CameraController::sensitivity = _sensitivity;
     engine::Prefs::SetFloat(sensitivityKey, sens);
 }
 
 void SettingsManager::ClearSettings() {
     _sensitivity.reset();
+    kit::CameraController::sensitivity.reset();
 }
 
 } // namespace GameSettings

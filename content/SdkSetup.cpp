@@ -1,0 +1,21 @@
+#include "content/SdkSetup.h"
+
+#include "engine/core/Log.h"
+#include "sdk/SdkConfig.h"
+
+namespace content {
+
+void ConfigureSdk(const engine::AppOptions& options, const std::filesystem::path& dataFolder) {
+    sdk::SdkConfig config;
+    config.dataFolder = dataFolder;
+    if (options.remoteConfig)
+        config.remoteConfigFile = *options.remoteConfig;
+    if (!options.adsMode.empty()) {
+        config.adsMode = sdk::ParseAdsMode(options.adsMode);
+        if (!config.adsMode) // the option parser lets only known modes through; keep ads.json then
+            engine::Log::Warning("Unknown ad mode '{0}'; using ads.json", options.adsMode);
+    }
+    sdk::SdkConfig::Use(std::move(config));
+}
+
+} // namespace content

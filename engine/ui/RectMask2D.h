@@ -1,0 +1,9 @@
+#pragma once
+// Clips its children to its rectangle, for drawing and for pointer hits (a scroll view's viewport).
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class RectMask2D : public Behaviour {};
+
+} // namespace engine

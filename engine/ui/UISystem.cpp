@@ -1,0 +1,253 @@
+#include "engine/ui/UISystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+using Space = RectTransform::Space;
+
+template <class C> C* Enabled(GameObject& go) {
+    for (auto* c : go.GetComponents<C>())
+        if (c->isActiveAndEnabled())
+            return c;
+    return nullptr;
+}
+
+void LayoutBelow(GameObject& go, const Space& space) {
+    if (auto* group = Enabled<LayoutGroup>(go))
+        group->Apply();
+    for (Transform* t : go.transform().children()) {
+        GameObject& child = t->gameObject();
+        auto* rt = child.activeSelf() ? child.GetComponent<RectTransform>() : nullptr;
+        if (!rt)
+            continue;
+        if (auto* fitter = Enabled<ContentSizeFitter>(child))
+            fitter->Apply();
+        rt->Sync(space);
+        LayoutBelow(child, rt->ComputeIn(space));
+    }
+}
+
+GameObject* HitBelow(GameObject& go, const Space& space, Vector2 point) {
+    Rect rect = space.WorldRect();
+    if (Enabled<RectMask2D>(go) && !rect.Contains(point))
+        return nullptr;
+    const auto& children = go.transform().children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        GameObject& child = (*it)->gameObject();
+        auto* rt = child.activeSelf() ? child.GetComponent<RectTransform>() : nullptr;
+        if (!rt)
+            continue;
+        if (GameObject* hit = HitBelow(child, rt->ComputeIn(space), point))
+            return hit;
+    }
+    for (auto* g : go.GetComponents<Graphic>())
+        if (g->raycastTarget && g->isActiveAndEnabled() && rect.Contains(point))
+            return &go;
+    return nullptr;
+}
+
+GameObject* FindBelow(GameObject& go, std::string_view name) {
+    if (!go.activeInHierarchy())
+        return nullptr;
+    if (go.name() == name && go.GetComponent<RectTransform>())
+        return &go;
+    for (Transform* t : go.transform().children())
+        if (GameObject* found = FindBelow(t->gameObject(), name))
+            return found;
+    return nullptr;
+}
+
+// Enabled components of exactly this object that implement I.
+template <class I> std::vector<I*> HandlersOn(GameObject* go) {
+    std::vector<I*> found;
+    if (!go)
+        return found;
+    for (const auto& c : go->components())
+        if (auto* handler = dynamic_cast<I*>(c.get()); handler && c->isActiveAndEnabled())
+            found.push_back(handler);
+    return found;
+}
+
+// The nearest object, from `from` up through its parents, with an enabled handler of I.
+template <class I> GameObject* HandlerObject(GameObject* from) {
+    for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent())
+        if (!HandlersOn<I>(&t->gameObject()).empty())
+            return &t->gameObject();
+    return nullptr;
+}
+
+template <class I, class F> void Execute(const Ref<GameObject>& target, F call) {
+    for (I* handler : HandlersOn<I>(target.get()))
+        call(*handler);
+}
+
+} // namespace
+
+void UISystem::UpdateLayout() {
+    for (Canvas* canvas : Canvas::RootsInDrawOrder())
+        if (auto* rt = canvas->rectTransform())
+            LayoutBelow(canvas->gameObject(), rt->RootSpace());
+}
+
+GameObject* UISystem::Raycast(Vector2 screenPosition) {
+    auto roots = Canvas::RootsInDrawOrder();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        Canvas* canvas = *it;
+        auto* rt = canvas->rectTransform();
+        if (!rt || canvas->renderMode != Canvas::RenderMode::ScreenSpaceOverlay)
+            continue;
+        Vector2 point = screenPosition / canvas->scaleFactor();
+        if (GameObject* hit = HitBelow(canvas->gameObject(), rt->RootSpace(), point))
+            return hit;
+    }
+    return nullptr;
+}
+
+GameObject* UISystem::FindShown(std::string_view name) {
+    auto roots = Canvas::RootsInDrawOrder();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        if (GameObject* found = FindBelow((*it)->gameObject(), name))
+            return found;
+    return nullptr;
+}
+
+std::optional<Vector2> UISystem::ScreenCenter(std::string_view name) {
+    UpdateLayout();
+    GameObject* go = FindShown(name);
+    if (!go)
+        return std::nullopt;
+    return go->GetComponent<RectTransform>()->screenRect().center();
+}
+
+bool UISystem::TapNamed(std::string_view name) {
+    auto at = ScreenCenter(name);
+    if (!at)
+        return false;
+    Input::Push(InputEvent::PointerDown(InputEvent::kMousePointer, *at));
+    Input::Push(InputEvent::PointerUp(InputEvent::kMousePointer, *at));
+    return true;
+}
+
+bool UISystem::DragNamed(std::string_view name, Vector2 delta, int steps) {
+    auto at = ScreenCenter(name);
+    if (!at)
+        return false;
+    steps = std::max(1, steps);
+    Input::Push(InputEvent::PointerDown(InputEvent::kMousePointer, *at));
+    for (int i = 1; i <= steps; ++i)
+        Input::Push(
+            InputEvent::PointerMove(InputEvent::kMousePointer, *at + delta * (float(i) / float(steps))));
+    Input::Push(InputEvent::PointerUp(InputEvent::kMousePointer, *at + delta));
+    return true;
+}
+
+void UISystem::SceneLoaded(Scene&) {
+    UpdateLayout();
+}
+
+void UISystem::AfterUpdate() {
+    if (Input::frameIndex() == _lastInputFrame)
+        return;
+    _lastInputFrame = Input::frameIndex();
+    UpdateLayout();
+    auto events = Input::frameEvents(); // handlers may push new input; that waits for the next frame
+    for (const auto& e : events)
+        Route(e);
+}
+
+void UISystem::Route(const InputEvent& e) {
+    switch (e.type) {
+    case InputEvent::Type::PointerDown:
+        if (e.pointerId == InputEvent::kMousePointer && e.button != 0)
+            return;
+        Down(e.pointerId, e.position);
+        break;
+    case InputEvent::Type::PointerMove:
+        Move(e.pointerId, e.position);
+        break;
+    case InputEvent::Type::PointerUp:
+        if (e.pointerId == InputEvent::kMousePointer && e.button != 0)
+            return;
+        Up(e.pointerId, e.position);
+        break;
+    default:
+        break;
+    }
+}
+
+void UISystem::Down(int id, Vector2 position) {
+    if (_presses.count(id))
+        Up(id, _presses[id].last); // a lost release: finish the old press first
+    GameObject* hit = Raycast(position);
+    Press press;
+    press.down = HandlerObject<IPointerDownHandler>(hit);
+    press.click = HandlerObject<IPointerClickHandler>(hit);
+    press.drag = HandlerObject<IDragHandler>(hit);
+    press.pressPosition = press.last = position;
+    _presses[id] = press;
+    PointerEventData data{id, position, {}, position, false, hit};
+    Execute<IPointerDownHandler>(press.down, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+}
+
+void UISystem::Move(int id, Vector2 position) {
+    auto it = _presses.find(id);
+    if (it == _presses.end())
+        return;
+    Press& press = it->second;
+    Vector2 delta = position - press.last;
+    press.last = position;
+    PointerEventData data{id, position, delta, press.pressPosition, press.dragging, nullptr};
+    if (!press.dragging && press.drag) {
+        auto handlers = HandlersOn<IDragHandler>(press.drag.get());
+        float threshold = !handlers.empty() && !handlers.front()->useDragThreshold() ? 0.0f : dragThreshold;
+        float moved = (position - press.pressPosition).magnitude();
+        if (moved > 0 && moved >= threshold) {
+            press.dragging = data.dragging = true;
+            data.hit = Raycast(position);
+            if (!(press.down == press.drag)) {
+                // Someone else takes the drag: the pressed element is released and gets no click.
+                Execute<IPointerUpHandler>(press.down, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+                press.down.Reset();
+                press.eligibleForClick = false;
+            }
+            Execute<IBeginDragHandler>(press.drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        }
+    }
+    if (press.dragging) {
+        if (!data.hit)
+            data.hit = Raycast(position);
+        Execute<IDragHandler>(press.drag, [&](IDragHandler& h) { h.OnDrag(data); });
+    }
+}
+
+void UISystem::Up(int id, Vector2 position) {
+    auto it = _presses.find(id);
+    if (it == _presses.end())
+        return;
+    if (position != it->second.last)
+        Move(id, position);
+    Press press = it->second;
+    _presses.erase(id);
+    GameObject* hit = Raycast(position);
+    PointerEventData data{id, position, {}, press.pressPosition, press.dragging, hit};
+    Execute<IPointerUpHandler>(press.down, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    if (press.eligibleForClick && press.click &&
+        HandlerObject<IPointerClickHandler>(hit) == press.click.get())
+        Execute<IPointerClickHandler>(press.click, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    if (press.dragging)
+        Execute<IEndDragHandler>(press.drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+}
+
+} // namespace engine

@@ -1,0 +1,199 @@
+#include "engine/ui/UiBatch.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FontAtlas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+Rect Scaled(Rect r, float s) {
+    return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
+Rect Intersect(Rect a, Rect b) {
+    Vector2 min{std::max(a.x, b.x), std::max(a.y, b.y)};
+    Vector2 max{std::min(a.xMax(), b.xMax()), std::min(a.yMax(), b.yMax())};
+    return Rect::MinMax(min, {std::max(min.x, max.x), std::max(min.y, max.y)});
+}
+
+// The state tint of a button or slider that shows itself through this graphic.
+Color TintFor(const Graphic& g) {
+    for (Transform* t = &g.transform(); t; t = t->parent())
+        for (auto* s : t->gameObject().GetComponents<Selectable>()) {
+            Graphic* target = s->targetGraphic ? s->targetGraphic.get() : s->GetComponent<Graphic>();
+            if (target == &g)
+                return s->isActiveAndEnabled() ? s->currentTint() : s->normalColor;
+        }
+    return Color::white();
+}
+
+bool IsCjk(char32_t c) {
+    return c >= 0x2E80 && c <= 0xFFEF;
+}
+
+struct Line {
+    std::vector<char32_t> chars;
+    float width = 0;
+};
+
+} // namespace
+
+void UiBatch::Build(FontAtlas* fonts) {
+    _fonts = fonts;
+    _vertices.clear();
+    _indices.clear();
+    _commands.clear();
+    _sprites.clear();
+    for (Canvas* canvas : Canvas::RootsInDrawOrder()) {
+        auto* rt = canvas->rectTransform();
+        if (!rt || canvas->renderMode != Canvas::RenderMode::ScreenSpaceOverlay)
+            continue;
+        Walk(canvas->gameObject(), rt->RootSpace(), canvas->scaleFactor(), {});
+    }
+}
+
+void UiBatch::Walk(GameObject& go, const RectTransform::Space& space, float scale, Clip clip) {
+    Rect screen = Scaled(space.WorldRect(), scale);
+    for (auto* g : go.GetComponents<Graphic>()) {
+        if (!g->isActiveAndEnabled())
+            continue;
+        Color tint = TintFor(*g);
+        if (auto* image = dynamic_cast<Image*>(g))
+            AddImage(*image, screen, tint, clip);
+        else if (auto* raw = dynamic_cast<RawImage*>(g))
+            AddRawImage(*raw, screen, tint, clip);
+        else if (auto* text = dynamic_cast<Text*>(g))
+            AddText(*text, screen, scale, tint, clip);
+    }
+    if (auto* mask = go.GetComponent<RectMask2D>(); mask && mask->isActiveAndEnabled())
+        clip = {true, clip.on ? Intersect(clip.rect, screen) : screen};
+    for (Transform* t : go.transform().children()) {
+        GameObject& child = t->gameObject();
+        auto* rt = child.activeSelf() ? child.GetComponent<RectTransform>() : nullptr;
+        if (rt)
+            Walk(child, rt->ComputeIn(space), scale, clip);
+    }
+}
+
+void UiBatch::AddImage(const Image& image, Rect r, Color tint, Clip clip) {
+    Color c = image.color * tint;
+    if (c.a <= 0)
+        return;
+    const Sprite* sprite = image.sprite.get();
+    if (sprite)
+        _sprites.push_back(image.sprite);
+    if (image.preserveAspect && sprite && sprite->height() > 0 && r.height > 0) {
+        float aspect = static_cast<float>(sprite->width()) / sprite->height();
+        Vector2 size = r.width / r.height > aspect ? Vector2{r.height * aspect, r.height}
+                                                   : Vector2{r.width, r.width / aspect};
+        r = {r.center().x - size.x / 2, r.center().y - size.y / 2, size.x, size.y};
+    }
+    Rect uv{0, 0, 1, 1};
+    if (image.type == Image::Type::Filled) {
+        float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+        if (fill <= 0)
+            return;
+        r.width *= fill;
+        uv.width = fill;
+    }
+    Quad(r, uv, c, sprite, false, clip);
+}
+
+void UiBatch::AddRawImage(const RawImage& image, Rect r, Color tint, Clip clip) {
+    Color c = image.color * tint;
+    if (c.a <= 0)
+        return;
+    if (image.texture)
+        _sprites.push_back(image.texture);
+    Quad(r, image.uvRect, c, image.texture.get(), false, clip);
+}
+
+void UiBatch::AddText(const Text& text, Rect r, float scale, Color tint, Clip clip) {
+    Color c = text.color * tint;
+    if (!_fonts || !_fonts->loaded() || text.text.empty() || c.a <= 0)
+        return;
+    int px = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+    // Break into lines: at newlines, and when wrapping at the last space (or before a CJK character).
+    std::vector<Line> lines(1);
+    int lastBreak = -1;
+    for (char32_t ch : FontAtlas::DecodeUtf8(text.text)) {
+        if (ch == U'\n') {
+            lines.emplace_back();
+            lastBreak = -1;
+            continue;
+        }
+        Line& line = lines.back();
+        float advance = _fonts->Get(ch, px).advance;
+        if (text.wrap && !line.chars.empty() && line.width + advance > r.width) {
+            Line next;
+            if (IsCjk(ch) || lastBreak < 0) {
+                // break here
+            } else {
+                next.chars.assign(line.chars.begin() + lastBreak + 1, line.chars.end());
+                line.chars.resize(lastBreak);
+            }
+            line.width = 0;
+            for (char32_t k : line.chars)
+                line.width += _fonts->Get(k, px).advance;
+            for (char32_t k : next.chars)
+                next.width += _fonts->Get(k, px).advance;
+            lines.push_back(std::move(next));
+            lastBreak = -1;
+            if (ch == U' ')
+                continue;
+        }
+        Line& cur = lines.back();
+        if (ch == U' ')
+            lastBreak = static_cast<int>(cur.chars.size());
+        else if (IsCjk(ch))
+            lastBreak = -1;
+        cur.chars.push_back(ch);
+        cur.width += advance;
+    }
+    float lineHeight = _fonts->LineHeight(px) * text.lineSpacing;
+    float blockHeight = lineHeight * static_cast<float>(lines.size());
+    float top = r.yMax() - (r.height - blockHeight) * (1.0f - AnchorY(text.alignment));
+    float baseline = top - _fonts->Ascender(px);
+    for (const Line& line : lines) {
+        float pen = std::round(r.x + (r.width - line.width) * AnchorX(text.alignment));
+        for (char32_t ch : line.chars) {
+            FontAtlas::Glyph g = _fonts->Get(ch, px);
+            if (g.width > 0) {
+                Rect quad{pen + g.left, std::round(baseline) + g.top - g.height, static_cast<float>(g.width),
+                          static_cast<float>(g.height)};
+                Quad(quad, {g.u0, g.v0, g.u1 - g.u0, g.v1 - g.v0}, c, nullptr, true, clip);
+            }
+            pen += g.advance;
+        }
+        baseline -= lineHeight;
+    }
+}
+
+void UiBatch::Quad(Rect r, Rect uv, Color c, const Sprite* sprite, bool text, Clip clip) {
+    if (clip.on && (r.xMax() <= clip.rect.x || r.x >= clip.rect.xMax() || r.yMax() <= clip.rect.y ||
+                    r.y >= clip.rect.yMax()))
+        return; // wholly clipped away
+    bool same = !_commands.empty() && _commands.back().sprite == sprite && _commands.back().text == text &&
+                _commands.back().clipped == clip.on && (!clip.on || _commands.back().clip == clip.rect);
+    if (!same)
+        _commands.push_back({sprite, text, clip.on, clip.rect, static_cast<int>(_indices.size()), 0});
+    auto base = static_cast<std::uint32_t>(_vertices.size());
+    _vertices.push_back({r.x, r.y, uv.x, uv.y, c.r, c.g, c.b, c.a});
+    _vertices.push_back({r.xMax(), r.y, uv.xMax(), uv.y, c.r, c.g, c.b, c.a});
+    _vertices.push_back({r.xMax(), r.yMax(), uv.xMax(), uv.yMax(), c.r, c.g, c.b, c.a});
+    _vertices.push_back({r.x, r.yMax(), uv.x, uv.yMax(), c.r, c.g, c.b, c.a});
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+        _indices.push_back(base + i);
+    _commands.back().indexCount += 6;
+}
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// The UI of every screen canvas as one list of coloured, textured quads in screen pixels, in drawing
+// order, grouped into commands that share a texture and a clip rectangle. Building needs no GL, so the
+// cost of a frame's UI submission can be measured headless.
+#include "engine/core/Color.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class FontAtlas;
+class GameObject;
+class Graphic;
+class Image;
+class RawImage;
+class Text;
+
+class UiBatch {
+public:
+    struct Vertex {
+        float x, y, u, v, r, g, b, a;
+    };
+    struct Command {
+        const Sprite* sprite = nullptr; // none: plain colour, unless text
+        bool text = false;              // sampled from the glyph atlas as coverage
+        bool clipped = false;
+        Rect clip; // screen pixels, when clipped
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
+
+    // Walks every enabled screen canvas (lowest sort order first); `fonts` may be null to skip text.
+    void Build(FontAtlas* fonts);
+
+    const std::vector<Vertex>& vertices() const { return _vertices; }
+    const std::vector<std::uint32_t>& indices() const { return _indices; }
+    const std::vector<Command>& commands() const { return _commands; }
+    // Sprites referenced by the commands, kept alive until the next Build.
+    const std::vector<SpritePtr>& sprites() const { return _sprites; }
+
+private:
+    struct Clip {
+        bool on = false;
+        Rect rect;
+    };
+    void Walk(GameObject& go, const RectTransform::Space& space, float scale, Clip clip);
+    void AddImage(const Image& image, Rect r, Color tint, Clip clip);
+    void AddRawImage(const RawImage& image, Rect r, Color tint, Clip clip);
+    void AddText(const Text& text, Rect r, float scale, Color tint, Clip clip);
+    void Quad(Rect r, Rect uv, Color color, const Sprite* sprite, bool text, Clip clip);
+
+    FontAtlas* _fonts = nullptr;
+    std::vector<Vertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<Command> _commands;
+    std::vector<SpritePtr> _sprites;
+};
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// The scene switcher, one for the whole run: opens the sandbox, missions, the daily mission and the main
+// menu, restarts the active scene and moves on to the next mission. Each switch reports its analytics event
+// before the load; leaving the sandbox shows an interstitial first when one can be shown.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Management {
+
+class LevelSwitchManager : public engine::Behaviour {
+public:
+    static constexpr int startupScene = 0;
+    static constexpr int mainMenuScene = 1;
+    static constexpr int sandBoxScene = 2;
+    static constexpr int missionScene = 3;
+    static constexpr int tutorialScene = 4;
+
+    static LevelSwitchManager* instance() { return _instance.get(); }
+
+    void OpenSandBox(int mapId);
+    void OpenMission(int levelId);
+    void OpenDailyMission();
+    void OpenMainMenu();
+    void RestartCurrentScene();
+    void GoToNextMissionLevel();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnEndSandBoxExitAds();
+    void LoadMainMenu();
+
+    inline static engine::Ref<LevelSwitchManager> _instance;
+    bool _isInstance = false;
+    bool _waitingForExitAd = false;
+};
+
+} // namespace Management

@@ -1,0 +1,9 @@
+#pragma once
+// The main menu's two analytics hooks, bound to the buttons that open the sandbox maps and the missions.
+#include "engine/core/Component.h"
+
+class MainMenuEventLogger : public engine::Behaviour {
+public:
+    void LogOpenSandBoxMenu();
+    void LogOpenMissionMenu();
+};

@@ -1,0 +1,87 @@
+#include "kit/character/CameraController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kit {
+
+using engine::Mathf;
+using engine::Quaternion;
+using engine::Vector3;
+
+engine::Transform& CameraController::cameraTransform() const {
+    return cameraRig ? cameraRig->transform() : transform();
+}
+
+const CameraState& CameraController::state() const {
+    static const CameraState fallback;
+    return _state < static_cast<int>(states.size()) ? states[_state] : fallback;
+}
+
+void CameraController::SetState(int index) {
+    if (index < 0 || index >= static_cast<int>(states.size())) {
+        engine::Log::Warning("Camera has no state {0}", index);
+        return;
+    }
+    _state = index;
+    pitchTarget = Mathf::Clamp(pitchTarget, state().minRotation, state().maxRotation);
+}
+
+void CameraController::Rotate(float vertical, float horizontal) {
+    if (!std::isfinite(vertical) || !std::isfinite(horizontal))
+        return;
+    const float s = CurrentSensitivity();
+    const float r = state().rotationSensitivity;
+    const float f =
+        (std::fabs(vertical) + std::fabs(horizontal)) / 2.0f >= minimumSpeedForFasterTurn ? 3.0f : 1.0f;
+    yawTarget += f * s * horizontal * r;
+    pitchTarget -= f * s * vertical * r;
+    pitchTarget = Mathf::Clamp(pitchTarget, state().minRotation, state().maxRotation);
+}
+
+void CameraController::Start() {
+    if (target)
+        yawTarget = target->transform().eulerAngles().y;
+    Snap();
+}
+
+void CameraController::Snap() {
+    _yaw = yawTarget;
+    _pitch = pitchTarget;
+    Place(1.0f);
+}
+
+void CameraController::LateUpdate() {
+    Rotate(lookInput.y, lookInput.x);
+    lookInput = {};
+    Place(1.0f - std::exp(-smoothSpeed * engine::Time::deltaTime()));
+}
+
+void CameraController::Place(float t) {
+    _yaw = Mathf::LerpAngle(_yaw, yawTarget, t);
+    _pitch = Mathf::Lerp(_pitch, pitchTarget, t);
+    if (!target)
+        return;
+    const Quaternion rotation = Quaternion::Euler(_pitch, _yaw, 0.0f);
+    const Vector3 pivot = target->transform().position() + state().pivotOffset;
+    const Vector3 back = rotation * Vector3::back();
+    float distance = state().distance;
+    // Pulled in front of whatever stands between the target and the camera (the target itself aside).
+    for (auto& hit :
+         engine::Physics::RaycastAll(pivot, back, distance + collisionMargin, collisionLayerMask)) {
+        if (hit.transform && hit.transform->IsChildOf(target->transform()))
+            continue;
+        distance = std::max(0.0f, hit.distance - collisionMargin);
+        break;
+    }
+    cameraTransform().SetPositionAndRotation(pivot + back * distance, rotation);
+}
+
+} // namespace kit

@@ -1,0 +1,75 @@
+#pragma once
+// Third-person orbit camera around a target (the player, or the car it drives). Look input turns yaw and
+// pitch targets by this rule, with s = `sensitivity` (0.5 while unset), r = the state's rotation
+// sensitivity and f = 3 when (|vertical| + |horizontal|) / 2 >= minimumSpeedForFasterTurn, else 1:
+//   yaw target += f * s * horizontal * r;  pitch target -= f * s * vertical * r, kept in the state's range.
+// The camera eases towards the targets and is pulled in front of walls between it and the target.
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+
+namespace kit {
+
+struct CameraState {
+    std::string name = "Default";
+    float rotationSensitivity = 3.0f; // degrees per unit of look input
+    float minRotation = -40.0f;       // pitch range, degrees (negative looks up)
+    float maxRotation = 70.0f;
+    float distance = 3.5f;                         // metres behind the pivot
+    engine::Vector3 pivotOffset{0.0f, 1.6f, 0.0f}; // above the target's origin, world axes
+};
+
+class CameraController : public engine::Behaviour {
+public:
+    // The look sensitivity the game's settings hold; nothing until they are loaded.
+    static inline std::optional<float> sensitivity;
+    static float CurrentSensitivity() { return sensitivity.value_or(0.5f); }
+
+    float minimumSpeedForFasterTurn = 0.7f;
+    float smoothSpeed = 15.0f;    // 1/s; how fast the camera follows its targets
+    float collisionMargin = 0.2f; // metres kept between the camera and a wall
+    int collisionLayerMask = ~0;
+    std::vector<CameraState> states{CameraState{}};
+
+    engine::Ref<engine::GameObject> target;
+    // The moving camera (the main camera's object); this object itself when none.
+    engine::Ref<engine::GameObject> cameraRig;
+    // Look input for this frame (x horizontal, y vertical); consumed in LateUpdate.
+    engine::Vector2 lookInput;
+
+    engine::Transform& cameraTransform() const;
+    const CameraState& state() const;
+    int stateIndex() const { return _state; }
+    void SetState(int index);
+
+    float yawTarget = 0.0f;
+    float pitchTarget = 10.0f;
+    float yaw() const { return _yaw; }
+    float pitch() const { return _pitch; }
+
+    // The turning rule above, on the targets.
+    void Rotate(float vertical, float horizontal);
+    // Jumps to the targets without easing (after a teleport or a scene start).
+    void Snap();
+
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    void Place(float t);
+
+    int _state = 0;
+    float _yaw = 0.0f;
+    float _pitch = 10.0f;
+};
+
+} // namespace kit

@@ -1,0 +1,169 @@
+#include "kit/controls/ControlRig.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "kit/character/CameraController.h"
+#include "kit/character/CharacterController.h"
+#include "kit/character/SceneHub.h"
+#include "kit/controls/Joystick.h"
+#include "kit/controls/LookArea.h"
+#include "kit/controls/TouchButton.h"
+#include "kit/items/Inventory.h"
+#include "kit/vehicles/Car.h"
+
+#include <limits>
+
+namespace kit {
+
+using engine::Input;
+using engine::KeyCode;
+using engine::RectTransform;
+using engine::Vector2;
+
+ControlRig& ControlRig::Create() {
+    auto& canvas = engine::Canvas::Create("ControlCanvas", 10);
+    auto& root = *canvas.rectTransform();
+    auto& screen = RectTransform::Create("MobileScreen", &root);
+    screen.Stretch();
+    auto& look = RectTransform::Create("LookArea", &screen);
+    look.Stretch();
+    look.gameObject().AddComponent<engine::Image>().color = {0, 0, 0, 0};
+    auto& walk = RectTransform::Create("WalkControls", &screen);
+    walk.Stretch();
+    auto& drive = RectTransform::Create("DriveControls", &screen);
+    drive.Stretch();
+
+    auto& rig = canvas.gameObject().AddComponent<ControlRig>();
+    rig.mobileScreen = &screen.gameObject();
+    rig.walkPanel = &walk.gameObject();
+    rig.drivePanel = &drive.gameObject();
+    rig.lookArea = &look.gameObject().AddComponent<LookArea>();
+    rig.joystick = &Joystick::Create("Joystick", walk, {0, 0}, {260, 260});
+    rig.jumpButton = &TouchButton::Create("JumpButton", walk, {1, 0}, {-180, 180});
+    rig.shootButton = &TouchButton::Create("ShootButton", walk, {1, 0}, {-380, 300});
+    rig.nextItemButton = &TouchButton::Create("NextItemButton", walk, {1, 1}, {-120, -120}, 110);
+    rig.previousItemButton = &TouchButton::Create("PreviousItemButton", walk, {1, 1}, {-260, -120}, 110);
+    rig.gasButton = &TouchButton::Create("GasButton", drive, {1, 0}, {-180, 180});
+    rig.brakeButton = &TouchButton::Create("BrakeButton", drive, {1, 0}, {-380, 180});
+    rig.leftButton = &TouchButton::Create("LeftButton", drive, {0, 0}, {180, 180});
+    rig.rightButton = &TouchButton::Create("RightButton", drive, {0, 0}, {380, 180});
+    rig.enterVehicleButton = &TouchButton::Create("EnterVehicleButton", screen, {1, 0.5f}, {-140, 0}, 130);
+    return rig;
+}
+
+CharacterController* ControlRig::Player() const {
+    return player ? player.get() : SceneHub::playerInstance.get();
+}
+
+void ControlRig::Update() {
+    CharacterController* character = Player();
+    UpdatePanels(character);
+    if (!character)
+        return;
+    if (Car* car = character->car())
+        DriveCar(*car);
+    else
+        DriveCharacter(*character);
+    const bool enterPressed =
+        (enterVehicleButton && enterVehicleButton->TakeDown()) || Input::GetKeyDown(KeyCode::E);
+    if (enterPressed)
+        ToggleCar(*character);
+    if (auto* camera = character->cameraController())
+        camera->lookInput = camera->lookInput + LookInput();
+}
+
+void ControlRig::UpdatePanels(const CharacterController* character) {
+    if (character && character->inMenu)
+        return; // a menu holds the screen and decides what is shown
+    if (mobileScreen && mobileScreen->activeSelf() != SceneHub::isMobile)
+        mobileScreen->SetActive(SceneHub::isMobile);
+    const bool driving = character && character->isDriving();
+    if (walkPanel && walkPanel->activeSelf() == driving)
+        walkPanel->SetActive(!driving);
+    if (drivePanel && drivePanel->activeSelf() != driving)
+        drivePanel->SetActive(driving);
+}
+
+void ControlRig::DriveCharacter(CharacterController& character) {
+    Vector2 move;
+    if (Input::GetKey(KeyCode::D))
+        move.x += 1;
+    if (Input::GetKey(KeyCode::A))
+        move.x -= 1;
+    if (Input::GetKey(KeyCode::W))
+        move.y += 1;
+    if (Input::GetKey(KeyCode::S))
+        move.y -= 1;
+    bool run = Input::GetKey(KeyCode::LeftShift);
+    if (joystick && joystick->pressed()) {
+        move = joystick->value();
+        run = run || move.magnitude() >= runThreshold;
+    }
+    character.moveInput = move.magnitude() > 1.0f ? move.normalized() : move;
+    character.runInput = run;
+
+    if ((jumpButton && jumpButton->TakeDown()) || Input::GetKeyDown(KeyCode::Space))
+        character.Jump();
+
+    for (int id = 0; id < 9; ++id)
+        if (Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + id)))
+            character.SwitchRightHand(id);
+    const float wheel = Input::mouseScrollDelta().y;
+    if ((previousItemButton && previousItemButton->TakeDown()) || Input::GetKeyDown(KeyCode::Q) || wheel < 0)
+        character.SwitchPrevious();
+    if ((nextItemButton && nextItemButton->TakeDown()) || wheel > 0)
+        character.SwitchNext();
+
+    const bool mouseUse = !SceneHub::isMobile && Input::GetMouseButton(0);
+    const bool tapped = shootButton && shootButton->TakeDown();
+    const bool useHeld = tapped || mouseUse || (shootButton && shootButton->pressed());
+    if (auto* inventory = character.inventory()) {
+        if (useHeld && !_useHeld)
+            inventory->BeginUse();
+        else if (!useHeld && _useHeld)
+            inventory->EndUse();
+    }
+    _useHeld = useHeld;
+}
+
+void ControlRig::DriveCar(Car& car) {
+    auto held = [](const engine::Ref<TouchButton>& button) {
+        return button && button->pressed();
+    };
+    car.gas = Input::GetKey(KeyCode::W) || held(gasButton);
+    car.brake = Input::GetKey(KeyCode::S) || held(brakeButton);
+    car.left = Input::GetKey(KeyCode::A) || held(leftButton);
+    car.right = Input::GetKey(KeyCode::D) || held(rightButton);
+}
+
+void ControlRig::ToggleCar(CharacterController& character) {
+    if (Car* car = character.car()) {
+        car->Leave();
+        return;
+    }
+    Car* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (Car* car : engine::FindObjectsOfType<Car>()) {
+        const float distance =
+            engine::Vector3::Distance(car->transform().position(), character.transform().position());
+        if (car->CanEnter(character) && distance < best) {
+            best = distance;
+            nearest = car;
+        }
+    }
+    if (nearest)
+        nearest->Enter(character);
+}
+
+Vector2 ControlRig::LookInput() const {
+    Vector2 pixels = lookArea ? lookArea->TakeDelta() * touchLookScale : Vector2{};
+    if (!SceneHub::isMobile)
+        pixels = pixels + Input::mouseDelta() * mouseLookScale;
+    return pixels;
+}
+
+} // namespace kit

@@ -1,0 +1,60 @@
+#pragma once
+// The player's controls: the on-screen joystick and buttons (shown while SceneHub::isMobile) merged with
+// keyboard and mouse, driving the player's CharacterController, Inventory and CameraController, or the Car
+// it drives. While the player's inMenu flag is set the rig leaves its panels as they are.
+// Keys: WASD move (gas, brake, left, right in a car), Shift run, Space jump, E enter or leave a car,
+// 1..9 switch to that switch id, Q / mouse wheel previous and next item, left mouse use (desktop mode),
+// mouse movement looks (desktop mode); with touch controls the mouse acts as a finger.
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+} // namespace engine
+
+namespace kit {
+
+class Car;
+class CharacterController;
+class Joystick;
+class LookArea;
+class TouchButton;
+
+class ControlRig : public engine::Behaviour {
+public:
+    // Builds the standard rig on a new screen canvas: "MobileScreen" with "LookArea", "WalkControls"
+    // ("Joystick", "JumpButton", "ShootButton", "NextItemButton", "PreviousItemButton"), "DriveControls"
+    // ("GasButton", "BrakeButton", "LeftButton", "RightButton") and "EnterVehicleButton".
+    static ControlRig& Create();
+
+    engine::Ref<engine::GameObject> mobileScreen;
+    engine::Ref<engine::GameObject> walkPanel;
+    engine::Ref<engine::GameObject> drivePanel;
+    engine::Ref<Joystick> joystick;
+    engine::Ref<LookArea> lookArea;
+    engine::Ref<TouchButton> jumpButton, shootButton, enterVehicleButton;
+    engine::Ref<TouchButton> gasButton, brakeButton, leftButton, rightButton;
+    engine::Ref<TouchButton> nextItemButton, previousItemButton;
+
+    // The controlled character; SceneHub::playerInstance when none is set.
+    engine::Ref<CharacterController> player;
+
+    float touchLookScale = 0.08f; // look input per pixel dragged on the look area
+    float mouseLookScale = 0.08f; // look input per pixel of mouse movement
+    float runThreshold = 0.9f;    // joystick push at which the character runs
+
+    void Update() override;
+
+private:
+    CharacterController* Player() const;
+    void UpdatePanels(const CharacterController* character);
+    void DriveCharacter(CharacterController& character);
+    void DriveCar(Car& car);
+    void ToggleCar(CharacterController& character);
+    engine::Vector2 LookInput() const;
+
+    bool _useHeld = false;
+};
+
+} // namespace kit

@@ -1,0 +1,42 @@
+#include "kit/controls/TouchButton.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace kit {
+
+TouchButton& TouchButton::Create(std::string name, engine::RectTransform& parent, engine::Vector2 anchor,
+                                 engine::Vector2 position, float size) {
+    auto& rect = engine::RectTransform::Create(std::move(name), &parent);
+    rect.SetAnchor(anchor, {size, size}, position);
+    rect.gameObject().AddComponent<engine::Image>().color = {1, 1, 1, 0.35f};
+    return rect.gameObject().AddComponent<TouchButton>();
+}
+
+void TouchButton::OnPointerDown(const engine::PointerEventData& data) {
+    if (!isActiveAndEnabled() || pressed())
+        return;
+    _pointer = data.pointerId;
+    _downPending = true;
+    onTouchDown.Raise();
+}
+
+void TouchButton::OnPointerUp(const engine::PointerEventData& data) {
+    if (data.pointerId == _pointer)
+        Release();
+}
+
+void TouchButton::OnDisable() {
+    _downPending = false;
+    Release();
+}
+
+void TouchButton::Release() {
+    if (!pressed())
+        return;
+    _pointer = kNoPointer;
+    onTouchUp.Raise();
+}
+
+} // namespace kit

@@ -1,0 +1,112 @@
+#include "kit/weapons/Firearm.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "kit/character/CameraController.h"
+#include "kit/character/CharacterController.h"
+#include "kit/character/Health.h"
+#include "kit/weapons/Bullet.h"
+
+#include <algorithm>
+
+namespace kit {
+
+using engine::Quaternion;
+using engine::Vector3;
+
+void Firearm::OnUseBegin() {
+    Fire();
+}
+
+void Firearm::Update() {
+    if (inUse() && automatic)
+        Fire();
+}
+
+bool Firearm::Fire() {
+    const float now = static_cast<float>(engine::Time::time());
+    if (_reloading || now < _nextShot)
+        return false;
+    if (ammoInMagazine <= 0) {
+        Reload();
+        return false;
+    }
+    --ammoInMagazine;
+    _nextShot = now + (fireRate > 0.0f ? 1.0f / fireRate : 0.0f);
+    // Aim from the camera when the holder has one, so shots go where the player looks.
+    engine::Transform* aim = &(muzzle ? muzzle->transform() : transform());
+    if (auto* character = holder(); character && character->cameraController())
+        aim = &character->cameraController()->cameraTransform();
+    const float cone = aiming ? spread * 0.5f : spread;
+    for (int i = 0; i < std::max(1, pellets); ++i) {
+        Quaternion off =
+            Quaternion::Euler(engine::Random::Range(-cone, cone), engine::Random::Range(-cone, cone), 0);
+        Shoot(aim->position(), aim->rotation() * (off * Vector3::forward()));
+    }
+    onShot.Raise();
+    return true;
+}
+
+void Firearm::Shoot(Vector3 origin, Vector3 direction) {
+    engine::GameObject* shooter = holder() ? &holder()->gameObject() : &gameObject();
+    Vector3 end = origin + direction * range;
+    Vector3 normal;
+    for (auto& hit : engine::Physics::RaycastAll(origin, direction, range, layerMask)) {
+        auto* object = hit.transform ? &hit.transform->gameObject() : nullptr;
+        if (!object || object->transform().IsChildOf(shooter->transform()))
+            continue;
+        end = hit.point;
+        normal = hit.normal;
+        if (auto* health = object->GetComponentInParent<Health>())
+            health->DoDamage(damage, hit.point, shooter);
+        break;
+    }
+    if (!bulletTemplate)
+        return;
+    const Vector3 from = muzzle ? muzzle->transform().position() : transform().position();
+    auto* tracer = engine::Instantiate(*bulletTemplate, from, Quaternion::LookRotation(end - from));
+    if (auto* bullet = tracer ? tracer->GetComponent<Bullet>() : nullptr) {
+        bullet->finalPoint = end;
+        bullet->finalPointNormal = normal;
+        bullet->owner = shooter;
+    }
+}
+
+bool Firearm::Reload() {
+    if (_reloading || ammoInMagazine >= magazineSize || (!infiniteAmmo && ammo <= 0))
+        return false;
+    _reloading = true;
+    SetHolderReloading(true);
+    onReload.Raise();
+    Invoke("FinishReload", reloadTime, [this] { FinishReload(); });
+    return true;
+}
+
+void Firearm::FinishReload() {
+    const int wanted = magazineSize - ammoInMagazine;
+    const int taken = infiniteAmmo ? wanted : std::min(wanted, ammo);
+    if (!infiniteAmmo)
+        ammo -= taken;
+    ammoInMagazine += taken;
+    _reloading = false;
+    SetHolderReloading(false);
+}
+
+void Firearm::OnPutAway() {
+    if (!_reloading)
+        return;
+    CancelInvoke("FinishReload");
+    _reloading = false;
+    SetHolderReloading(false);
+}
+
+void Firearm::SetHolderReloading(bool reloading) {
+    if (auto* character = holder())
+        character->isReloading = reloading;
+}
+
+} // namespace kit

@@ -1,0 +1,58 @@
+#include "kit/weapons/Grenade.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "kit/character/CameraController.h"
+#include "kit/character/CharacterController.h"
+#include "kit/items/Inventory.h"
+#include "kit/weapons/Explosion.h"
+
+namespace kit {
+
+using engine::Vector3;
+
+void Grenade::OnUseBegin() {
+    Throw();
+}
+
+engine::GameObject* Grenade::Throw() {
+    if (quantity <= 0)
+        return nullptr;
+    CharacterController* character = holder();
+    Vector3 aim = transform().forward();
+    if (character && character->cameraController())
+        aim = character->cameraController()->cameraTransform().forward();
+    else if (character)
+        aim = character->transform().forward();
+
+    auto& thrown = engine::GameObject::Create(itemName + " (thrown)");
+    thrown.transform().SetPosition(transform().position() + aim * 0.5f);
+    thrown.AddComponent<engine::SphereCollider>().SetRadius(0.08f);
+    auto& body = thrown.AddComponent<engine::Rigidbody>();
+    body.SetMass(0.4f);
+    body.SetVelocity(aim * throwSpeed + Vector3::up() * 2.0f);
+    auto& blast = thrown.AddComponent<Explosion>();
+    blast.delay = fuseTime;
+    blast.radius = radius;
+    blast.damage = damage;
+    blast.force = force;
+    blast.lifetime = 0.0f;
+    if (character)
+        blast.owner = &character->gameObject();
+    if (explosionTemplate) {
+        const engine::Template* effects = explosionTemplate;
+        blast.onExplode.Add(&blast, "effects", [effects, &blast] {
+            engine::Instantiate(*effects, blast.transform().position(), engine::Quaternion::identity());
+        });
+    }
+    onThrow.Raise();
+    if (auto* own = inventory())
+        own->DeleteByGlobalId(own->GetGlobalId(this)); // one fewer; the last one leaves the hand
+    else
+        --quantity;
+    return &thrown;
+}
+
+} // namespace kit

@@ -1,0 +1,39 @@
+#include "kit/weapons/MeleeDamager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "kit/character/Health.h"
+
+#include <algorithm>
+
+namespace kit {
+
+void MeleeDamager::BeginSwing(float duration) {
+    _swingLeft = duration;
+    _struck.clear();
+}
+
+void MeleeDamager::FixedUpdate() {
+    if (_swingLeft <= 0.0f)
+        return;
+    _swingLeft -= engine::Time::deltaTime();
+    for (auto* collider : engine::Physics::OverlapSphere(transform().position(), radius, layerMask)) {
+        auto* health = collider->gameObject().GetComponentInParent<Health>();
+        if (!health || health->isDead() || (owner && health->transform().IsChildOf(owner->transform())))
+            continue;
+        if (std::find(_struck.begin(), _struck.end(), health) == _struck.end())
+            Strike(*health);
+    }
+}
+
+void MeleeDamager::Strike(Health& target) {
+    _struck.emplace_back(&target);
+    target.DoDamage(damage, transform().position(), owner.get());
+    _hit = true;
+    CancelInvoke("ClearHit");
+    Invoke("ClearHit", 0.1f, [this] { _hit = false; });
+}
+
+} // namespace kit

@@ -1,0 +1,94 @@
+#include "UiFixture.h"
+
+#include "engine/render/EglContext.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBatch.h"
+#include "engine/ui/UiRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <vector>
+
+// Mesa's drivers keep a few allocations for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libgallium\nleak:libEGL_mesa\nleak:libLLVM\nleak:libglapi\n";
+}
+
+namespace {
+
+// The engine's headless EGL context with a 320x180 framebuffer; not ok when the machine has no EGL.
+struct OffscreenGl {
+    OffscreenGl() : context(engine::EglContext::Create(kW, kH)) {
+        if (!context)
+            return;
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glGenRenderbuffers(1, &color);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kW, kH);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    std::array<int, 4> Pixel(int x, int y) const {
+        std::array<unsigned char, 4> p{};
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+        return {p[0], p[1], p[2], p[3]};
+    }
+    static constexpr int kW = 320, kH = 180;
+    std::unique_ptr<engine::EglContext> context;
+    GLuint fbo = 0, color = 0;
+    bool ok = false;
+};
+
+} // namespace
+
+TEST_F(UiFixture, BatchGroupsQuadsByTextureAndSkipsHiddenOnes) {
+    auto sprite = engine::Sprite::Solid("Icon", 255, 0, 0);
+    for (int i = 0; i < 10; ++i)
+        Panel("Plain", {float(i) * 10, 0}, {10, 10});
+    Panel("Icon", {0, 100}, {10, 10}).gameObject().GetComponent<engine::Image>()->sprite = sprite;
+    Panel("Faded", {0, 200}, {10, 10}).gameObject().GetComponent<engine::Image>()->SetAlpha(0);
+    Panel("Off", {0, 300}, {10, 10}).gameObject().SetActive(false);
+    engine::UiBatch batch;
+    batch.Build(nullptr);
+    ASSERT_EQ(batch.commands().size(), 2u);
+    EXPECT_EQ(batch.commands()[0].indexCount, 60);
+    EXPECT_EQ(batch.commands()[1].sprite, sprite.get());
+    EXPECT_EQ(batch.vertices().size(), 44u);
+}
+
+TEST_F(UiFixture, RendererDrawsImagesAndTextWhereTheLayoutPutsThem) {
+    OffscreenGl gl;
+    if (!gl.ok)
+        GTEST_SKIP() << "no EGL surfaceless context here";
+    engine::Input::screenSize = {OffscreenGl::kW, OffscreenGl::kH}; // canvas scale 1/6
+    auto& red = Panel("Red", {0, 0}, {960, 540});
+    red.gameObject().GetComponent<engine::Image>()->color = engine::Color::red();
+    auto& bar = Panel("Bar", {960, 0}, {960, 540});
+    auto* fill = bar.gameObject().GetComponent<engine::Image>();
+    fill->color = engine::Color::blue();
+    fill->type = engine::Image::Type::Filled;
+    fill->fillAmount = 0.5f;
+    auto& label = Box("Score", {0, 540}, {1920, 540});
+    auto& text = label.gameObject().AddComponent<engine::Text>();
+    text.text = "分数: 10 旋转!";
+    text.fontSize = 300;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    engine::UiRenderer renderer;
+    renderer.Draw(OffscreenGl::kW, OffscreenGl::kH);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_EQ(renderer.drawCalls(), 2); // one white-texel batch for both images, one for the glyphs
+
+    EXPECT_EQ(gl.Pixel(40, 40), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(gl.Pixel(180, 40), (std::array<int, 4>{0, 0, 255, 255}));
+    EXPECT_EQ(gl.Pixel(300, 40), (std::array<int, 4>{0, 0, 0, 255})); // beyond the fill amount
+    int lit = 0;
+    for (int y = 90; y < 180; ++y)
+        for (int x = 0; x < 320; ++x)
+            lit += gl.Pixel(x, y)[0] > 128;
+    EXPECT_GT(lit, 200); // the glyphs, CJK included, cover part of the top half
+}

@@ -1,0 +1,129 @@
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "kit/character/CharacterController.h"
+#include "kit/character/Health.h"
+#include "kit/items/Inventory.h"
+#include "kit/weapons/Bullet.h"
+#include "kit/weapons/Explosion.h"
+#include "kit/weapons/Firearm.h"
+#include "kit/weapons/MeleeDamager.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using kit::Health;
+
+namespace {
+// Targets are capsules with health standing on the z axis.
+struct WeaponTest : ::testing::Test {
+    Engine engine;
+    void SetUp() override {
+        Log::SetEchoToStderr(false);
+        engine.AddSystem<PhysicsSystem>();
+    }
+    Health& Target(Vector3 at, bool dynamic = false) {
+        auto& go = GameObject::Create("Target");
+        go.transform().SetPosition(at);
+        if (dynamic) {
+            go.AddComponent<Rigidbody>().SetUseGravity(false);
+        }
+        auto& capsule = go.AddComponent<CapsuleCollider>();
+        capsule.SetCenter({0, 0.9f, 0});
+        capsule.SetHeight(1.8f);
+        capsule.SetRadius(0.4f);
+        return go.AddComponent<Health>();
+    }
+};
+} // namespace
+
+TEST_F(WeaponTest, ABulletWithoutAFinalPointFliesForwardDamagesWhatItHitsAndEnds) {
+    Health& target = Target({0, 0, 10});
+    auto& shooter = GameObject::Create("Turret");
+    Target({0, 0, 0.5f}).transform().SetParent(&shooter.transform()); // the owner's own body is skipped
+    auto& go = GameObject::Create("Bullet");
+    go.transform().SetPosition({0, 1, 0});
+    auto& bullet = go.AddComponent<kit::Bullet>();
+    bullet.damage = 30;
+    bullet.speed = 20;
+    bullet.owner = &shooter;
+    Ref<GameObject> ref = &go;
+    engine.RunSeconds(0.25f);
+    EXPECT_NEAR(go.transform().position().z, 5.0f, 0.5f) << "flying at its speed";
+    EXPECT_EQ(target.currentHealth, 100.0f);
+    engine.RunSeconds(0.5f);
+    EXPECT_EQ(target.currentHealth, 70.0f);
+    EXPECT_FALSE(ref) << "ended on impact";
+}
+
+TEST_F(WeaponTest, AnExplosionDamagesAndPushesLessWithDistanceAndNothingOutsideItsRadius) {
+    Health& near = Target({0, 0, 1}, true);
+    Health& far = Target({0, 0, 3}, true);
+    Health& outside = Target({0, 0, 8}, true);
+    engine.RunFrames(1);
+    auto& blast = GameObject::Create("Blast").AddComponent<kit::Explosion>();
+    blast.transform().SetPosition({0, 0.9f, 0});
+    blast.radius = 5;
+    blast.damage = 100;
+    engine.RunFrames(1);
+    EXPECT_TRUE(blast.exploded());
+    EXPECT_NEAR(near.currentHealth, 20.0f, 1.0f);
+    EXPECT_NEAR(far.currentHealth, 60.0f, 1.0f);
+    EXPECT_EQ(outside.currentHealth, 100.0f);
+    const float nearSpeed = near.GetComponent<Rigidbody>()->velocity().z;
+    const float farSpeed = far.GetComponent<Rigidbody>()->velocity().z;
+    EXPECT_GT(nearSpeed, farSpeed);
+    EXPECT_GT(farSpeed, 0.0f);
+    EXPECT_EQ(outside.GetComponent<Rigidbody>()->velocity(), Vector3{});
+}
+
+TEST_F(WeaponTest, TheMeleeHitFlagRisesOnAHitAndClearsATenthOfASecondLater) {
+    Health& target = Target({0, 0, 0});
+    auto& damager = GameObject::Create("Blade").AddComponent<kit::MeleeDamager>();
+    damager.transform().SetPosition({0, 1, 0.5f});
+    engine.RunFrames(1);
+    damager.BeginSwing(0.5f);
+    engine.RunFrames(2);
+    EXPECT_TRUE(damager.hit());
+    EXPECT_EQ(target.currentHealth, 100.0f - damager.damage) << "once per swing";
+    engine.RunSeconds(0.12f);
+    EXPECT_FALSE(damager.hit());
+}
+
+TEST_F(WeaponTest, AFirearmEmptiesItsMagazineReloadsFromAmmoAndBlocksSwitchingMeanwhile) {
+    Health& target = Target({0, 0, 10});
+    auto& player = GameObject::Create("Player");
+    player.AddComponent<Health>();
+    auto& character = player.AddComponent<kit::CharacterController>();
+    auto& gunObject = GameObject::Create("Pistol", &player.transform());
+    gunObject.transform().SetLocalPosition({0, 1, 0});
+    auto& gun = gunObject.AddComponent<kit::Firearm>();
+    gun.itemName = "Pistol";
+    gun.unlocked = true;
+    gun.magazineSize = gun.ammoInMagazine = 2;
+    gun.ammo = 3;
+    gun.damage = 10;
+    gun.fireRate = 100;
+    auto& inventory = player.AddComponent<kit::Inventory>();
+    engine.RunFrames(1);
+    ASSERT_TRUE(character.SwitchRightHand(0));
+    for (int shot = 0; shot < 3; ++shot) {
+        inventory.BeginUse();
+        inventory.EndUse();
+        engine.RunFrames(2);
+    }
+    EXPECT_EQ(target.currentHealth, 80.0f) << "two rounds hit; the third press found it empty";
+    EXPECT_TRUE(gun.reloading());
+    EXPECT_TRUE(character.isReloading);
+    EXPECT_FALSE(character.SwitchNext());
+    engine.RunSeconds(gun.reloadTime + 0.1f);
+    EXPECT_FALSE(character.isReloading);
+    EXPECT_EQ(gun.ammoInMagazine, 2);
+    EXPECT_EQ(gun.ammo, 1);
+    EXPECT_EQ(static_cast<int>(gun.kind), 0);
+}
