@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
 
 namespace engine {
@@ -17,6 +18,12 @@ bool Component::CompareTag(std::string_view tag) const {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
+    // An inactive object could never stop the routine by deactivation; like a template's component, it
+    // runs none.
+    if (!_gameObject->activeInHierarchy()) {
+        Log::Warning("Routine not started: {0} is not active", name());
+        return {};
+    }
     return Engine::current().routines().Start(std::move(routine), this);
 }
 void Component::StopRoutine(RoutineHandle handle) {

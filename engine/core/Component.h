@@ -27,7 +27,7 @@ struct RoutineHandle {
 class Component {
 public:
     Component() = default;
-    virtual ~Component() = default;
+    virtual ~Component() { _token->alive = false; }
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
@@ -48,7 +48,7 @@ public:
     template <class T> T* GetComponentInParent() const;
 
     // Routines run on the main loop; the first step runs inside StartRoutine. They stop when this component
-    // is destroyed or its object is deactivated.
+    // is destroyed or its object is deactivated; an inactive object starts none (logged).
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();

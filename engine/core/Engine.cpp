@@ -26,10 +26,9 @@ Engine::~Engine() {
     for (auto* scene : {_active, _survivors.get()}) {
         for (size_t i = 0; i < _systems.size(); ++i)
             _systems[i]->SceneUnloading(*scene);
-        for (auto* root : scene->GetRootGameObjects())
-            DestroyNow(*root);
+        TearDown(*scene);
     }
-    Compact();
+    TearDown(*_active); // survivors' OnDestroy may have made objects in the scene
     _routines.reset();
     _systems.clear();
     _activeOwned.reset();
@@ -79,13 +78,15 @@ void Engine::Awaken(GameObject& object) {
     }
 }
 
-void Engine::FlushActivations() {
-    for (size_t i = 0; i < _activationQueue.size(); ++i) {
+void Engine::FlushActivations(size_t mark) {
+    // A reaction may Instantiate: that flushes only what it queued, so no outer object is enabled while
+    // its own Awake is still running.
+    for (size_t i = mark; i < _activationQueue.size(); ++i) {
         GameObject* go = _activationQueue[i];
         if (go->_activeInHierarchy && !go->_destroyPending)
             Awaken(*go);
     }
-    _activationQueue.clear();
+    _activationQueue.resize(std::min(mark, _activationQueue.size()));
 }
 
 void Engine::RefreshEnabled(Component& c) {
@@ -96,7 +97,7 @@ void Engine::RefreshEnabled(Component& c) {
     c._enabledNow = should;
     if (should) {
         if (!c._started)
-            _pendingStart.push_back(&c);
+            _pendingStart.emplace_back(&c);
         c.OnEnable();
     } else {
         c.OnDisable();
@@ -115,9 +116,11 @@ void Engine::UpdateActive(GameObject& object) {
             else
                 Awaken(object);
         } else {
-            for (auto& c : object._components) {
+            // By index: OnDisable may add components to this object.
+            for (size_t i = 0; i < object._components.size(); ++i) {
+                Component* c = object._components[i].get();
                 RefreshEnabled(*c);
-                _routines->StopOwned(c.get()); // routines end when their object is deactivated
+                _routines->StopOwned(c); // routines end when their object is deactivated
             }
         }
     }
@@ -129,8 +132,8 @@ void Engine::UpdateActive(GameObject& object) {
 
 void Engine::RunStarts() {
     for (size_t i = 0; i < _pendingStart.size(); ++i) {
-        Component* c = _pendingStart[i];
-        if (!c->_token->alive || c->_started || !c->_enabledNow || c->_destroyPending)
+        Component* c = _pendingStart[i].get();
+        if (!c || c->_started || !c->_enabledNow || c->_destroyPending)
             continue;
         c->_started = true;
         c->Start();
@@ -238,6 +241,7 @@ void Engine::DestroyComponentNow(Component& c) {
     if (c._awoken)
         c.OnDestroy();
     _routines->StopOwned(&c);
+    _routines->CancelInvoke(&c, {});
     c._token->alive = false;
 }
 
@@ -254,15 +258,16 @@ void Engine::DestroyNow(GameObject& object) {
             stack.push_back(&(*it)->gameObject());
     }
     // Disable first, the whole subtree, then destroy reactions.
+    // By index: OnDisable and OnDestroy may add components to these objects.
     for (auto* go : subtree) {
         go->_destroyPending = true;
         go->_activeInHierarchy = false;
-        for (auto& c : go->_components)
-            RefreshEnabled(*c);
+        for (size_t i = 0; i < go->_components.size(); ++i)
+            RefreshEnabled(*go->_components[i]);
     }
     for (auto* go : subtree)
-        for (auto& c : go->_components)
-            DestroyComponentNow(*c);
+        for (size_t i = 0; i < go->_components.size(); ++i)
+            DestroyComponentNow(*go->_components[i]);
     for (auto* go : subtree)
         go->_token->alive = false;
     if (auto* parent = object._transform.parent())
@@ -271,10 +276,42 @@ void Engine::DestroyNow(GameObject& object) {
 }
 
 void Engine::Compact() {
-    std::erase_if(_components, [](Component* c) { return !c || !c->_token->alive; });
+    // Whatever is released here must leave no pointer behind: components of a destroyed object count as
+    // destroyed too (also one added to it after its destroy), and destroyed components leave their object.
+    auto dead = [](const auto& p) {
+        return !p->_token->alive;
+    };
     for (auto* scene : {_active, _survivors.get()})
-        std::erase_if(scene->_objects,
-                      [](const std::unique_ptr<GameObject>& go) { return !go->_token->alive; });
+        for (auto& go : scene->_objects)
+            if (!go->_token->alive)
+                for (auto& c : go->_components)
+                    c->_token->alive = false;
+    std::erase_if(_components, [](Component* c) { return !c || !c->_token->alive; });
+    for (auto* scene : {_active, _survivors.get()}) {
+        std::erase_if(scene->_objects, dead);
+        for (auto& go : scene->_objects)
+            std::erase_if(go->_components, dead);
+    }
+}
+
+void Engine::TearDown(Scene& scene) {
+    // OnDestroy may make new objects in the scene that is going; they go with it, a few rounds at most.
+    for (int round = 0; round < 16; ++round) {
+        auto roots = scene.GetRootGameObjects();
+        if (roots.empty())
+            break;
+        for (auto* root : roots)
+            DestroyNow(*root);
+        ProcessDestroys();
+        Compact();
+    }
+    if (auto left = scene.GetRootGameObjects(); !left.empty()) {
+        Log::Error("Scene {0}: objects made while it was torn down were released without reactions",
+                   scene.name());
+        for (auto* root : left)
+            root->_token->alive = false;
+        Compact();
+    }
 }
 
 void Engine::DoLoad(int buildIndex) {
@@ -285,11 +322,7 @@ void Engine::DoLoad(int buildIndex) {
     }
     for (size_t i = 0; i < _systems.size(); ++i)
         _systems[i]->SceneUnloading(*_active);
-    auto roots = _active->GetRootGameObjects();
-    for (auto* root : roots)
-        DestroyNow(*root);
-    ProcessDestroys();
-    Compact();
+    TearDown(*_active);
     _activationQueue.clear();
 
     auto next = std::make_unique<Scene>(def->name, def->buildIndex);
@@ -304,6 +337,9 @@ void Engine::DoLoad(int buildIndex) {
     for (size_t i = 0; i < _systems.size(); ++i)
         _systems[i]->SceneLoaded(*_active);
     SceneManager::sceneLoaded.Raise(*_active);
+    // The load ends the frame: what its reactions destroyed (a second singleton copy) goes before any Start.
+    ProcessDestroys();
+    Compact();
 }
 
 void Engine::LoadSceneNow(int buildIndex) {
@@ -343,6 +379,7 @@ void Engine::MoveToScene(GameObject& object, Scene& target) {
 
 GameObject* Engine::Instantiate(const Template& source, const Pose* pose, Transform* parent) {
     Scene* scene = parent ? parent->gameObject().scene() : (_building ? _building : _active);
+    const size_t mark = activationMark();
     ++buildDepth;
     Scene* savedBuilding = _building;
     _building = scene;
@@ -354,7 +391,7 @@ GameObject* Engine::Instantiate(const Template& source, const Pose* pose, Transf
     _building = savedBuilding;
     --buildDepth;
     if (buildDepth == 0)
-        FlushActivations();
+        FlushActivations(mark);
     return &go;
 }
 

@@ -70,11 +70,13 @@ public:
     Scene* buildingScene() const { return _building; }
     int buildDepth = 0; // >0 while a builder runs: activation reactions wait for the flush
     void QueueActivation(GameObject& object);
+    // Objects queued from `mark` on get their reactions; earlier entries belong to an outer build.
+    size_t activationMark() const { return _activationQueue.size(); }
+    void FlushActivations(size_t mark = 0);
     // Brings a component's enabled reactions in line with its object's and its own state.
     void RefreshEnabled(Component& component);
     // Recomputes active-in-hierarchy below `object` and runs the awake, enable and disable reactions.
     void UpdateActive(GameObject& object);
-    void FlushActivations();
     void RegisterComponent(Component& component);
     void ScheduleDestroy(GameObject* object, Component* component, float delay);
     std::vector<GameObject*> LoadedObjects(bool includeInactive) const;
@@ -89,6 +91,7 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void DoLoad(int buildIndex);
+    void TearDown(Scene& scene);
     void Compact();
     void Awaken(GameObject& object);
 
@@ -97,8 +100,8 @@ private:
     Scene* _building = nullptr;
     std::unique_ptr<RoutineScheduler> _routines;
     std::vector<std::unique_ptr<EngineSystem>> _systems;
-    std::vector<Component*> _components; // every live component, creation order; null once removed
-    std::vector<Component*> _pendingStart;
+    std::vector<Component*> _components;       // every live component, creation order; null once removed
+    std::vector<Ref<Component>> _pendingStart; // may be destroyed before their first frame
     std::vector<GameObject*> _activationQueue;
     struct PendingDestroy {
         Ref<GameObject> object;

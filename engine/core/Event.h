@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -19,13 +20,17 @@ template <class... Args> class Event {
 public:
     using Key = std::array<unsigned char, 16>;
 
-    template <class T, class... P> void Add(T* owner, void (T::*method)(P...)) {
-        AddEntry(owner, KeyOf(method), TokenOf(owner),
-                 [owner, method](Args... args) { (owner->*method)(args...); });
+    // The owner may be of a class derived from the method's (a subclass subscribing a base member).
+    template <class O, class T, class... P>
+    requires std::is_convertible_v<O*, T*>
+    void Add(O* owner, void (T::*method)(P...)) {
+        T* self = owner;
+        AddEntry(self, KeyOf(method), TokenOf(owner),
+                 [self, method](Args... args) { (self->*method)(args...); });
     }
-    template <class T, class... P> void Remove(T* owner, void (T::*method)(P...)) {
-        RemoveEntry(owner, KeyOf(method));
-    }
+    template <class O, class T, class... P>
+    requires std::is_convertible_v<O*, T*>
+    void Remove(O* owner, void (T::*method)(P...)) { RemoveEntry(static_cast<T*>(owner), KeyOf(method)); }
 
     // A callable listener under an owner and a tag of the caller's choice (for lambdas).
     template <class T> void Add(T* owner, std::string_view tag, std::function<void(Args...)> fn) {

@@ -15,6 +15,12 @@ GameObject::~GameObject() {
 }
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
+    if (parent && parent->gameObject()._destroyPending) {
+        // Its parent is being released right now; a child under it would be left pointing at freed memory.
+        Log::Warning("{0} is made as a root: its parent {1} is being destroyed", name,
+                     parent->gameObject()._name);
+        parent = nullptr;
+    }
     Scene* scene = nullptr;
     if (parent) {
         scene = parent->gameObject().scene();

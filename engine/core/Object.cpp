@@ -43,14 +43,21 @@ GameObject* InstantiateObject(const GameObject& source, std::optional<Pose> pose
         Log::Error("Cannot instantiate {0}: it was not made from a template", source.name());
         return nullptr;
     }
-    GameObject* copy = Engine::current().Instantiate(*tmpl, nullptr, parent);
+    // The copy's reactions wait until it stands at its pose, so Awake and OnEnable see where it is.
+    auto& e = Engine::current();
+    const size_t mark = e.activationMark();
+    ++e.buildDepth;
+    GameObject* copy = e.Instantiate(*tmpl, nullptr, parent);
     GameObject* match = Follow(*copy, PathFromRoot(source));
+    if (match && pose)
+        match->transform().SetPositionAndRotation(pose->position, pose->rotation);
+    --e.buildDepth;
+    if (e.buildDepth == 0)
+        e.FlushActivations(mark);
     if (!match) {
         Log::Error("Template {0} no longer has the object {1}", tmpl->name(), source.name());
         return copy;
     }
-    if (pose)
-        match->transform().SetPositionAndRotation(pose->position, pose->rotation);
     return match;
 }
 

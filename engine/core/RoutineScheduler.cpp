@@ -80,12 +80,11 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopOwned(const Component* owner) {
+    if (!owner)
+        return; // free tasks have no owner and are never stopped from outside
     for (auto& e : _entries)
         if (e->owner == owner)
             e->stopped = true;
-    for (auto& i : _invokes)
-        if (i->owner == owner)
-            i->cancelled = true;
     Sweep();
 }
 

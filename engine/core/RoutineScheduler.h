@@ -21,6 +21,7 @@ public:
     // Runs the first step now; returns a handle while the routine is still waiting.
     RoutineHandle Start(Routine routine, Component* owner);
     void Stop(RoutineHandle handle);
+    // Routines only: delayed calls survive deactivation and are cancelled on their own.
     void StopOwned(const Component* owner);
 
     void AddInvoke(Component* owner, std::string name, double at, std::function<void()> call);

@@ -127,6 +127,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Log::Error("Cannot parent {0} under its own child", _gameObject->name());
         return;
     }
+    if (parent && parent->gameObject().destroyPending()) {
+        Log::Warning("Cannot parent {0} under {1}: it is being destroyed", _gameObject->name(),
+                     parent->gameObject().name());
+        return;
+    }
     Vector3 pos = position();
     Quaternion rot = rotation();
     Vector3 scale = lossyScale();

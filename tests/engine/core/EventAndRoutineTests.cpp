@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,71 @@ TEST_F(EventTest, ADestroyedSubscriberIsNeverCalled) {
     engine.RunFrames(1); // freed here; under ASan a call would be a use-after-free
     event.Raise(3);
     EXPECT_TRUE(heard.empty());
+}
+
+namespace {
+// A class-wide event, as the game's menus have: it outlives every scene and every Engine.
+struct Menu {
+    static inline Event<int> onOpen;
+};
+struct Forgetful : Behaviour {
+    int heardCount = 0;
+    void Awake() override { Menu::onOpen.Add(this, &Forgetful::OnOpen); }
+    void OnOpen(int) {
+        ++heardCount;
+        heard.push_back(name());
+    }
+};
+struct Tidy : Forgetful {
+    void OnDestroy() override { Menu::onOpen.Remove(this, &Forgetful::OnOpen); }
+};
+} // namespace
+
+// Under ASan a call into any of the freed subscribers below is a use-after-free and fails the test.
+TEST(StaticEvents, ADestroyedSubscriberIsNeverCalled) {
+    enum class Gone { Destroyed, ComponentDestroyed, SceneLoaded, EngineEnded };
+    for (Gone gone : {Gone::Destroyed, Gone::ComponentDestroyed, Gone::SceneLoaded, Gone::EngineEnded}) {
+        heard.clear();
+        Menu::onOpen.Clear();
+        {
+            Engine engine;
+            SceneManager::Register(120, "StaticEventScene", [] {
+                GameObject::Create("forgetful").AddComponent<Forgetful>();
+                GameObject::Create("tidy").AddComponent<Tidy>();
+            });
+            engine.LoadSceneNow(120);
+            Menu::onOpen.Raise(1);
+            EXPECT_EQ(heard, (std::vector<std::string>{"forgetful", "tidy"}));
+            heard.clear();
+            auto* forgetful = GameObject::Find("forgetful");
+            auto* tidy = GameObject::Find("tidy");
+            switch (gone) {
+            case Gone::Destroyed:
+                Destroy(forgetful);
+                Destroy(tidy);
+                break;
+            case Gone::ComponentDestroyed:
+                Destroy(forgetful->GetComponent<Forgetful>());
+                Destroy(tidy->GetComponent<Tidy>());
+                break;
+            case Gone::SceneLoaded:
+                SceneManager::LoadScene(120); // the new copies subscribe again
+                break;
+            case Gone::EngineEnded:
+                break;
+            }
+            engine.RunFrames(2);
+            if (gone == Gone::SceneLoaded) {
+                Menu::onOpen.Raise(2);
+                EXPECT_EQ(heard, (std::vector<std::string>{"forgetful", "tidy"})) << "only the new copies";
+                heard.clear();
+            }
+        }
+        Menu::onOpen.Raise(3); // every subscriber is freed by now
+        EXPECT_TRUE(heard.empty()) << static_cast<int>(gone);
+        EXPECT_LE(Menu::onOpen.Count(), 2) << "tidy subscribers took themselves off";
+    }
+    Menu::onOpen.Clear();
 }
 
 namespace {

@@ -1,3 +1,5 @@
+#include "CallRecorder.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -11,21 +13,15 @@
 
 using namespace engine;
 
+using engine::test::calls;
+using engine::test::Recorder;
+
 namespace {
-std::vector<std::string> calls;
-
-struct Recorder : Behaviour {
-    std::string label = "r";
-    void Awake() override { calls.push_back(label + ".Awake"); }
-    void OnEnable() override { calls.push_back(label + ".OnEnable"); }
-    void Start() override { calls.push_back(label + ".Start"); }
-    void Update() override { calls.push_back(label + ".Update"); }
-    void OnDisable() override { calls.push_back(label + ".OnDisable"); }
-    void OnDestroy() override { calls.push_back(label + ".OnDestroy"); }
-};
-
 struct LifecycleTest : ::testing::Test {
-    void SetUp() override { calls.clear(); }
+    void SetUp() override {
+        calls.clear();
+        engine::test::nextLabel = "r";
+    }
     Engine engine;
 };
 } // namespace
