@@ -2,12 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "sdk/SdkConfig.h"
+#include "sdk/UiAdPresenter.h"
 
 namespace content {
 
 void ConfigureSdk(const engine::AppOptions& options, const std::filesystem::path& dataFolder) {
     sdk::SdkConfig config;
     config.dataFolder = dataFolder;
+    config.adPresenter = std::make_shared<sdk::UiAdPresenter>();
     if (options.remoteConfig)
         config.remoteConfigFile = *options.remoteConfig;
     if (!options.adsMode.empty()) {
