@@ -1,0 +1,96 @@
+#include "GameScenario.h"
+
+#include "content/scenes/Scenes.h"
+#include "content/templates/Catalogue.h"
+#include "engine/anim/TweenSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
+#include "sdk/SdkConfig.h"
+
+#include <algorithm>
+#include <fstream>
+#include <unistd.h>
+
+GameScenario::GameScenario() {
+    engine::Log::SetEchoToStderr(false);
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    folder =
+        std::filesystem::temp_directory_path() / ("pocket-game-" + std::to_string(::getpid()) + "-" + name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    engine::Prefs::SetStore(&prefs);
+    engine::Input::Reset();
+}
+
+GameScenario::~GameScenario() {
+    engine.reset();
+    sdk::SdkConfig::Use({});
+    engine::Prefs::SetStore(nullptr);
+    engine::Input::Reset();
+    std::filesystem::remove_all(folder);
+}
+
+void GameScenario::Launch(int expected) {
+    if (remoteAdDelay)
+        std::ofstream(folder / "remote-config.json") << "{\"ad_delay\": " << *remoteAdDelay << "}";
+    sdk::SdkConfig config;
+    config.dataFolder = folder;
+    config.adPresenter = adScreen;
+    sdk::SdkConfig::Use(config);
+
+    engine = std::make_unique<engine::Engine>();
+    engine->AddSystem<engine::PhysicsSystem>();
+    engine->AddSystem<engine::RenderSystem>();
+    engine->AddSystem<engine::UISystem>();
+    engine->AddSystem<engine::TweenSystem>();
+    engine->AddSystem<engine::AudioSystem>(engine::AudioSystem::Mode::Null);
+    content::RegisterTemplates();
+    content::RegisterScenes();
+    engine->LoadSceneNow(0);
+    ASSERT_TRUE(RunUntil([&] { return activeScene() == expected; }, 15))
+        << "stuck in scene " << activeScene();
+}
+
+void GameScenario::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        engine::Input::BeginFrame();
+        engine->Frame(engine->headlessFrameTime);
+    }
+}
+
+bool GameScenario::RunUntil(const std::function<bool()>& done, float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        if (done())
+            return true;
+        Step();
+    }
+    return done();
+}
+
+bool GameScenario::Tap(const std::string& name) {
+    if (!engine::UISystem::TapNamed(name))
+        return false;
+    Step(2);
+    return true;
+}
+
+int GameScenario::activeScene() const {
+    return engine::SceneManager::GetActiveScene().buildIndex();
+}
+
+std::optional<int> GameScenario::LastParameter(const std::string& event, const std::string& parameter) const {
+    auto found = analytics.Find("event-log", event);
+    if (found.empty() || !found.back().parameters.contains(parameter))
+        return std::nullopt;
+    return found.back().parameters[parameter].get<int>();
+}
+
+int GameScenario::EventCount(const std::string& event) const {
+    return static_cast<int>(analytics.Find("event-log", event).size());
+}
