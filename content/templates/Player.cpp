@@ -86,9 +86,15 @@ void RegisterPlayerTemplate() {
     engine::Template::Register("Player", Player);
 }
 
-kit::CharacterController& SpawnPlayer(engine::Vector3 position) {
-    auto* player = engine::Instantiate(engine::Template::Get("Player")->Prototype<kit::CharacterController>(),
-                                       position, engine::Quaternion::identity());
+kit::CharacterController* SpawnPlayer(engine::Vector3 position) {
+    auto* tmpl = engine::Template::Get("Player");
+    auto* player = tmpl ? engine::Instantiate(tmpl->Prototype<kit::CharacterController>(), position,
+                                              engine::Quaternion::identity())
+                        : nullptr;
+    if (!player) {
+        engine::Log::Error("The player template is missing; the scene has no player");
+        return nullptr;
+    }
     auto& cameraObject = engine::GameObject::Create("MainCamera");
     cameraObject.SetTag("MainCamera");
     cameraObject.AddComponent<engine::Camera>();
@@ -97,7 +103,7 @@ kit::CharacterController& SpawnPlayer(engine::Vector3 position) {
     player->SetCameraController(&camera);
     player->moveReference = &cameraObject;
     kit::ControlRig::Create().player = player;
-    return *player;
+    return player;
 }
 
 void InstallScriptHooks() {

@@ -1,6 +1,7 @@
 #include "GameScenario.h"
 
 #include "content/scenes/Scenes.h"
+#include "content/templates/Catalogue.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/FixedUtcClock.h"
 #include "engine/core/Object.h"
@@ -173,6 +174,7 @@ TEST_F(SceneFlow, KeyTOpensEveryItemForTheSceneWithoutSavingIt) {
 }
 
 TEST_F(SceneFlow, StartUpGoesOnAfterTenSecondsWhenTheServicesNeverReport) {
+    content::RegisterTemplates();
     content::RegisterScenes();
     // A start-up scene without the services: nothing ever reports ready.
     engine::SceneManager::Register(kStartup, "Startup", [] {
