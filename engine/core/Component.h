@@ -97,3 +97,6 @@ private:
 };
 
 } // namespace engine
+
+// The component's lookups are defined with GameObject; every user of Component gets them.
+#include "engine/core/GameObject.h"

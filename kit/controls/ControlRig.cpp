@@ -43,15 +43,16 @@ ControlRig& ControlRig::Create() {
     rig.drivePanel = &drive.gameObject();
     rig.lookArea = &look.gameObject().AddComponent<LookArea>();
     rig.joystick = &Joystick::Create("Joystick", walk, {0, 0}, {260, 260});
-    rig.jumpButton = &TouchButton::Create("JumpButton", walk, {1, 0}, {-180, 180});
-    rig.shootButton = &TouchButton::Create("ShootButton", walk, {1, 0}, {-380, 300});
-    rig.nextItemButton = &TouchButton::Create("NextItemButton", walk, {1, 1}, {-120, -120}, 110);
-    rig.previousItemButton = &TouchButton::Create("PreviousItemButton", walk, {1, 1}, {-260, -120}, 110);
-    rig.gasButton = &TouchButton::Create("GasButton", drive, {1, 0}, {-180, 180});
-    rig.brakeButton = &TouchButton::Create("BrakeButton", drive, {1, 0}, {-380, 180});
-    rig.leftButton = &TouchButton::Create("LeftButton", drive, {0, 0}, {180, 180});
-    rig.rightButton = &TouchButton::Create("RightButton", drive, {0, 0}, {380, 180});
-    rig.enterVehicleButton = &TouchButton::Create("EnterVehicleButton", screen, {1, 0.5f}, {-140, 0}, 130);
+    rig.jumpButton = &TouchButton::Create("JumpButton", walk, {1, 0}, {-180, 180}, 160, "Jump");
+    rig.shootButton = &TouchButton::Create("ShootButton", walk, {1, 0}, {-380, 300}, 160, "Use");
+    rig.nextItemButton = &TouchButton::Create("NextItemButton", walk, {1, 1}, {-120, -120}, 110, ">");
+    rig.previousItemButton = &TouchButton::Create("PreviousItemButton", walk, {1, 1}, {-260, -120}, 110, "<");
+    rig.gasButton = &TouchButton::Create("GasButton", drive, {1, 0}, {-180, 180}, 160, "Gas");
+    rig.brakeButton = &TouchButton::Create("BrakeButton", drive, {1, 0}, {-380, 180}, 160, "Brake");
+    rig.leftButton = &TouchButton::Create("LeftButton", drive, {0, 0}, {180, 180}, 160, "Left");
+    rig.rightButton = &TouchButton::Create("RightButton", drive, {0, 0}, {380, 180}, 160, "Right");
+    rig.enterVehicleButton =
+        &TouchButton::Create("EnterVehicleButton", screen, {1, 0.5f}, {-140, 0}, 130, "Car");
     return rig;
 }
 

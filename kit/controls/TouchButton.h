@@ -20,9 +20,10 @@ class TouchButton : public engine::Behaviour,
                     public engine::IPointerDownHandler,
                     public engine::IPointerUpHandler {
 public:
-    // A button object with an image under `parent`, at `position` (canvas pixels from the anchor).
+    // A button object with an image and a label under `parent`, at `position` (canvas pixels from the
+    // anchor).
     static TouchButton& Create(std::string name, engine::RectTransform& parent, engine::Vector2 anchor,
-                               engine::Vector2 position, float size = 160.0f);
+                               engine::Vector2 position, float size = 160.0f, const std::string& label = "");
 
     engine::Event<> onTouchDown;
     engine::Event<> onTouchUp;
