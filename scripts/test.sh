@@ -5,6 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 export SDL_AUDIODRIVER=dummy
+# Every source follows the project's .clang-format.
+if git rev-parse --git-dir >/dev/null 2>&1; then
+  git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+fi
 cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev

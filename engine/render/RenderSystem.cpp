@@ -24,7 +24,13 @@ void RenderSystem::Render() {
     Screen::SetSize(width, height);
     _builder.Build(_frame, Engine::current().LoadedObjects(false), width, height);
     _drawCalls = _backend->Draw(_frame);
-    // Overlays may add or remove overlays; those count from the next frame.
+    // Passes and overlays may add or remove others; those count from the next frame.
+    if (_frame.hasCamera) {
+        Matrix4x4 viewProjection = _frame.projection * _frame.view;
+        auto passes = _worldPasses;
+        for (auto& [id, pass] : passes)
+            _drawCalls += pass(viewProjection);
+    }
     auto overlays = _overlays;
     for (auto& [id, overlay] : overlays)
         overlay(width, height);
@@ -33,12 +39,21 @@ void RenderSystem::Render() {
 }
 
 int RenderSystem::AddOverlay(Overlay overlay) {
-    _overlays.emplace_back(_nextOverlay, std::move(overlay));
-    return _nextOverlay++;
+    _overlays.emplace_back(_nextId, std::move(overlay));
+    return _nextId++;
 }
 
 void RenderSystem::RemoveOverlay(int id) {
     std::erase_if(_overlays, [id](auto& entry) { return entry.first == id; });
+}
+
+int RenderSystem::AddWorldPass(WorldPass pass) {
+    _worldPasses.emplace_back(_nextId, std::move(pass));
+    return _nextId++;
+}
+
+void RenderSystem::RemoveWorldPass(int id) {
+    std::erase_if(_worldPasses, [id](auto& entry) { return entry.first == id; });
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// Draws the active scene and the survivors through the main camera once per frame, then runs the
-// overlays (screen UI) on the same target, then presents. With the default NullBackend nothing touches
+// Draws the active scene and the survivors through the main camera once per frame, then runs the world
+// passes (world-space UI) into the same colour and depth buffers, then the overlays (screen UI) on the
+// same target, then presents. With the default NullBackend nothing touches
 // GL, so headless tests run the same frame logic and can read the draw statistics.
 #include "engine/core/EngineSystem.h"
 #include "engine/render/FrameBuilder.h"
@@ -15,6 +16,8 @@ namespace engine {
 class RenderSystem : public EngineSystem {
 public:
     using Overlay = std::function<void(int width, int height)>;
+    // Draws into the 3D scene with the camera's world-to-clip matrix; returns its draw calls.
+    using WorldPass = std::function<int(const Matrix4x4& viewProjection)>;
 
     explicit RenderSystem(std::unique_ptr<RenderBackend> backend = nullptr);
 
@@ -26,6 +29,10 @@ public:
     // Overlays run in the order added, after the 3D pass, with the target's size in pixels.
     int AddOverlay(Overlay overlay);
     void RemoveOverlay(int id);
+    // World passes run in the order added, after the scene's meshes, lines and particles, with the depth
+    // buffer bound, on frames that have a camera. Their draw calls count in drawCalls().
+    int AddWorldPass(WorldPass pass);
+    void RemoveWorldPass(int id);
 
     RenderBackend& backend() { return *_backend; }
     // Statistics of the last frame.
@@ -38,7 +45,8 @@ private:
     FrameBuilder _builder;
     RenderFrame _frame;
     std::vector<std::pair<int, Overlay>> _overlays;
-    int _nextOverlay = 1;
+    std::vector<std::pair<int, WorldPass>> _worldPasses;
+    int _nextId = 1;
     int _drawCalls = 0;
     long _framesRendered = 0;
 };

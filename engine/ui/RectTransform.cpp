@@ -63,6 +63,18 @@ Rect RectTransform::screenRect() const {
     return {r.x * s, r.y * s, r.width * s, r.height * s};
 }
 
+std::array<Vector3, 4> RectTransform::worldCorners() const {
+    Canvas* canvas = rootCanvas();
+    bool world = canvas && canvas->renderMode == Canvas::RenderMode::WorldSpace;
+    Rect r = world ? rect() : screenRect();
+    std::array<Vector3, 4> corners{Vector3{r.x, r.y, 0}, Vector3{r.x, r.yMax(), 0},
+                                   Vector3{r.xMax(), r.yMax(), 0}, Vector3{r.xMax(), r.y, 0}};
+    if (world)
+        for (Vector3& c : corners)
+            c = canvas->transform().TransformPoint(c);
+    return corners;
+}
+
 RectTransform::Space RectTransform::RootSpace() const {
     Space space;
     space.pivot = pivot;
@@ -73,10 +85,12 @@ RectTransform::Space RectTransform::RootSpace() const {
         space.origin = Mul(space.size, pivot);
         return space;
     }
-    Vector3 s = transform().localScale();
     space.size = sizeDelta;
+    if (canvas)
+        return space; // world space: canvas units about the pivot; the Transform maps them to the world
+    Vector3 s = transform().localScale();
     space.scale = {s.x, s.y};
-    space.origin = canvas ? Vector2{} : anchoredPosition;
+    space.origin = anchoredPosition;
     return space;
 }
 

@@ -2,13 +2,16 @@
 // The layout rectangle of a UI element, relative to its parent's rectangle. The anchors pick a point or
 // stretch of the parent (0..1 on each axis); anchoredPosition places the pivot relative to that anchor
 // reference point; sizeDelta is the size beyond the anchors' stretch. Scale comes from the Transform's
-// local scale and applies about the pivot. Units are canvas pixels (the 1920x1080 reference).
+// local scale and applies about the pivot. Units are canvas pixels (the 1920x1080 reference); under a
+// world-space canvas they are canvas units, which the canvas' Transform (scale included) maps to metres.
 // The Transform's local position is kept equal to the pivot's place in the parent, so code that reads or
 // tweens local positions sees UI elements where they are drawn.
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 #include "engine/ui/Rect.h"
 
+#include <array>
 #include <string>
 
 namespace engine {
@@ -45,10 +48,13 @@ public:
     Vector2 size() const { return Compute().size; }
     float width() const { return size().x; }
     float height() const { return size().y; }
-    // The element's rectangle in canvas pixels (scales of it and its parents applied).
+    // The element's rectangle in canvas pixels (scales of it and its parents below the canvas applied).
     Rect rect() const { return Compute().WorldRect(); }
     // The same in screen pixels: canvas pixels times the canvas scale (world-space canvases: canvas units).
     Rect screenRect() const;
+    // The rectangle's corners bottom-left, top-left, top-right, bottom-right: in world space under a
+    // world-space canvas (placed, turned and scaled by the canvas' Transform), else screen pixels at z 0.
+    std::array<Vector3, 4> worldCorners() const;
 
     RectTransform* parentRect() const;
     // The outermost canvas above (or on) this element; null when it is not under a canvas.

@@ -96,8 +96,13 @@ template <class I, class F> void Execute(const Ref<GameObject>& target, F call) 
 } // namespace
 
 void UISystem::UpdateLayout() {
+    UpdateLayout(Canvas::RenderMode::ScreenSpaceOverlay);
+    UpdateLayout(Canvas::RenderMode::WorldSpace);
+}
+
+void UISystem::UpdateLayout(Canvas::RenderMode mode) {
     for (Canvas* canvas : Canvas::RootsInDrawOrder())
-        if (auto* rt = canvas->rectTransform())
+        if (auto* rt = canvas->rectTransform(); rt && canvas->renderMode == mode)
             LayoutBelow(canvas->gameObject(), rt->RootSpace());
 }
 
@@ -126,8 +131,9 @@ GameObject* UISystem::FindShown(std::string_view name) {
 std::optional<Vector2> UISystem::ScreenCenter(std::string_view name) {
     UpdateLayout();
     GameObject* go = FindShown(name);
-    if (!go)
-        return std::nullopt;
+    Canvas* canvas = go ? go->GetComponent<RectTransform>()->rootCanvas() : nullptr;
+    if (!canvas || canvas->renderMode != Canvas::RenderMode::ScreenSpaceOverlay)
+        return std::nullopt; // world-space canvases take no pointer input
     return go->GetComponent<RectTransform>()->screenRect().center();
 }
 

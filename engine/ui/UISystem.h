@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/input/InputEvent.h"
+#include "engine/ui/Canvas.h"
 
 #include <map>
 #include <optional>
@@ -28,10 +29,13 @@ public:
 
     // Lays out every enabled canvas: layout groups place their children, rectangles settle.
     static void UpdateLayout();
+    // The same for the canvases of one render mode only.
+    static void UpdateLayout(Canvas::RenderMode mode);
     // The topmost raycast target under a screen point, or none.
     static GameObject* Raycast(Vector2 screenPosition);
     // An active UI object (under an enabled canvas) with this name, topmost canvas first.
     static GameObject* FindShown(std::string_view name);
+    // Its centre in screen pixels; none when not shown, or on a world-space canvas (no input there).
     static std::optional<Vector2> ScreenCenter(std::string_view name);
     // Queues a press and release at the centre of the named object; false when none is shown. The events
     // go through the normal routing at the next frame, so whatever is on top there gets them.

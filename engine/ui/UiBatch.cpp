@@ -40,6 +40,11 @@ bool IsCjk(char32_t c) {
     return c >= 0x2E80 && c <= 0xFFEF;
 }
 
+// Clip-space depth of a point: grows with the distance in front of the camera, for any projection.
+float ClipDepth(const Matrix4x4& m, Vector3 p) {
+    return m(2, 0) * p.x + m(2, 1) * p.y + m(2, 2) * p.z + m(2, 3);
+}
+
 struct Line {
     std::vector<char32_t> chars;
     float width = 0;
@@ -47,17 +52,39 @@ struct Line {
 
 } // namespace
 
-void UiBatch::Build(FontAtlas* fonts) {
+void UiBatch::Begin(FontAtlas* fonts, bool world) {
     _fonts = fonts;
+    _world = world;
     _vertices.clear();
     _indices.clear();
     _commands.clear();
     _sprites.clear();
+}
+
+void UiBatch::Build(FontAtlas* fonts) {
+    Begin(fonts, false);
     for (Canvas* canvas : Canvas::RootsInDrawOrder()) {
         auto* rt = canvas->rectTransform();
         if (!rt || canvas->renderMode != Canvas::RenderMode::ScreenSpaceOverlay)
             continue;
         Walk(canvas->gameObject(), rt->RootSpace(), canvas->scaleFactor(), {});
+    }
+}
+
+void UiBatch::BuildWorld(FontAtlas* fonts, const Matrix4x4& viewProjection) {
+    Begin(fonts, true);
+    std::vector<std::pair<float, Canvas*>> canvases;
+    for (Canvas* canvas : Canvas::RootsInDrawOrder())
+        if (canvas->rectTransform() && canvas->renderMode == Canvas::RenderMode::WorldSpace)
+            canvases.emplace_back(ClipDepth(viewProjection, canvas->transform().position()), canvas);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Walk in units of kWorldTextScale per canvas unit, so glyphs rasterise finer than one per unit.
+    const float k = kWorldTextScale;
+    Matrix4x4 shrink = Matrix4x4::TRS({}, Quaternion::identity(), {1 / k, 1 / k, 1});
+    for (auto& [depth, canvas] : canvases) {
+        _toWorld = canvas->transform().localToWorldMatrix() * shrink;
+        Walk(canvas->gameObject(), canvas->rectTransform()->RootSpace(), k, {});
     }
 }
 
@@ -182,15 +209,29 @@ void UiBatch::Quad(Rect r, Rect uv, Color c, const Sprite* sprite, bool text, Cl
     if (clip.on && (r.xMax() <= clip.rect.x || r.x >= clip.rect.xMax() || r.yMax() <= clip.rect.y ||
                     r.y >= clip.rect.yMax()))
         return; // wholly clipped away
+    if (clip.on && _world) {
+        // No scissor in world space: cut the quad and its uv to the clip rectangle here.
+        Rect cut = Intersect(r, clip.rect);
+        if (r.width <= 0 || r.height <= 0)
+            return;
+        float du = uv.width / r.width, dv = uv.height / r.height;
+        uv = {uv.x + (cut.x - r.x) * du, uv.y + (cut.y - r.y) * dv, cut.width * du, cut.height * dv};
+        r = cut;
+        clip.on = false;
+    }
     bool same = !_commands.empty() && _commands.back().sprite == sprite && _commands.back().text == text &&
                 _commands.back().clipped == clip.on && (!clip.on || _commands.back().clip == clip.rect);
     if (!same)
         _commands.push_back({sprite, text, clip.on, clip.rect, static_cast<int>(_indices.size()), 0});
     auto base = static_cast<std::uint32_t>(_vertices.size());
-    _vertices.push_back({r.x, r.y, uv.x, uv.y, c.r, c.g, c.b, c.a});
-    _vertices.push_back({r.xMax(), r.y, uv.xMax(), uv.y, c.r, c.g, c.b, c.a});
-    _vertices.push_back({r.xMax(), r.yMax(), uv.xMax(), uv.yMax(), c.r, c.g, c.b, c.a});
-    _vertices.push_back({r.x, r.yMax(), uv.x, uv.yMax(), c.r, c.g, c.b, c.a});
+    const float xs[] = {r.x, r.xMax(), r.xMax(), r.x}, ys[] = {r.y, r.y, r.yMax(), r.yMax()};
+    const float us[] = {uv.x, uv.xMax(), uv.xMax(), uv.x}, vs[] = {uv.y, uv.y, uv.yMax(), uv.yMax()};
+    for (int i = 0; i < 4; ++i) {
+        Vector3 p{xs[i], ys[i], 0};
+        if (_world)
+            p = _toWorld.MultiplyPoint(p);
+        _vertices.push_back({p.x, p.y, p.z, us[i], vs[i], c.r, c.g, c.b, c.a});
+    }
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
         _indices.push_back(base + i);
     _commands.back().indexCount += 6;

@@ -1,8 +1,10 @@
 #pragma once
 // The UI of every screen canvas as one list of coloured, textured quads in screen pixels, in drawing
-// order, grouped into commands that share a texture and a clip rectangle. Building needs no GL, so the
-// cost of a frame's UI submission can be measured headless.
+// order, grouped into commands that share a texture and a clip rectangle. The world-space canvases build
+// the same way into world-space quads instead. Building needs no GL, so the cost of a frame's UI
+// submission can be measured headless.
 #include "engine/core/Color.h"
+#include "engine/core/Matrix4x4.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -22,19 +24,24 @@ class Text;
 class UiBatch {
 public:
     struct Vertex {
-        float x, y, u, v, r, g, b, a;
+        float x, y, z, u, v, r, g, b, a; // screen pixels at z 0, or world space
     };
     struct Command {
         const Sprite* sprite = nullptr; // none: plain colour, unless text
         bool text = false;              // sampled from the glyph atlas as coverage
         bool clipped = false;
-        Rect clip; // screen pixels, when clipped
+        Rect clip; // screen pixels, when clipped (world quads are clipped as they are built)
         int firstIndex = 0;
         int indexCount = 0;
     };
 
     // Walks every enabled screen canvas (lowest sort order first); `fonts` may be null to skip text.
     void Build(FontAtlas* fonts);
+    // Walks every enabled world-space canvas, farthest from the camera first (so blending and the
+    // depth-tested, depth-read-only drawing layer them), into world-space quads.
+    void BuildWorld(FontAtlas* fonts, const Matrix4x4& viewProjection);
+    // Glyphs on world canvases render at this many pixels per canvas unit of font size.
+    static constexpr float kWorldTextScale = 2.0f;
 
     const std::vector<Vertex>& vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& indices() const { return _indices; }
@@ -47,6 +54,7 @@ private:
         bool on = false;
         Rect rect;
     };
+    void Begin(FontAtlas* fonts, bool world);
     void Walk(GameObject& go, const RectTransform::Space& space, float scale, Clip clip);
     void AddImage(const Image& image, Rect r, Color tint, Clip clip);
     void AddRawImage(const RawImage& image, Rect r, Color tint, Clip clip);
@@ -54,6 +62,8 @@ private:
     void Quad(Rect r, Rect uv, Color color, const Sprite* sprite, bool text, Clip clip);
 
     FontAtlas* _fonts = nullptr;
+    bool _world = false;
+    Matrix4x4 _toWorld; // world canvases: from the walked units to world space
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<Command> _commands;

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 
 #include <epoxy/gl.h>
@@ -14,16 +15,16 @@ namespace engine {
 namespace {
 
 const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPos;
+layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-uniform vec2 uScreen;
+uniform mat4 uMatrix;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = uMatrix * vec4(aPos, 1.0);
 }
 )";
 
@@ -54,9 +55,32 @@ GLuint MakeTexture(int w, int h, GLenum format, const void* pixels, bool repeat)
     return tex;
 }
 
+// The GL state the UI changes, put back afterwards so the backend's passes find theirs.
+struct SavedState {
+    SavedState() {
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrite);
+        depth = glIsEnabled(GL_DEPTH_TEST);
+        cull = glIsEnabled(GL_CULL_FACE);
+        blend = glIsEnabled(GL_BLEND);
+    }
+    ~SavedState() {
+        glDepthMask(depthWrite);
+        Set(GL_DEPTH_TEST, depth);
+        Set(GL_CULL_FACE, cull);
+        Set(GL_BLEND, blend);
+    }
+    static void Set(GLenum cap, GLboolean on) {
+        if (on)
+            glEnable(cap);
+        else
+            glDisable(cap);
+    }
+    GLboolean depthWrite = GL_TRUE, depth = GL_FALSE, cull = GL_FALSE, blend = GL_FALSE;
+};
+
 } // namespace
 
-UiRenderer::UiRenderer() = default;
+UiRenderer::UiRenderer(bool gl) : _gl(gl) {}
 
 UiRenderer::~UiRenderer() {
     Release();
@@ -78,21 +102,31 @@ void UiRenderer::Release() {
     _textures.clear();
 }
 
-int UiRenderer::AttachTo(RenderSystem& render) {
-    auto renderer = std::make_shared<UiRenderer>();
-    return render.AddOverlay([renderer, &render](int width, int height) {
+UiRenderer::Attachment UiRenderer::AttachTo(RenderSystem& render) {
+    auto renderer = std::make_shared<UiRenderer>(render.backend().hasGl());
+    Attachment attachment;
+    attachment.worldPass = render.AddWorldPass(
+        [renderer](const Matrix4x4& viewProjection) { return renderer->DrawWorld(viewProjection); });
+    attachment.overlay = render.AddOverlay([renderer](int width, int height) {
         Input::screenSize = {static_cast<float>(width), static_cast<float>(height)};
-        if (render.backend().hasGl())
-            renderer->Draw(width, height);
+        renderer->Draw(width, height);
     });
+    return attachment;
 }
 
-bool UiRenderer::Init() {
+void UiRenderer::Detach(RenderSystem& render, Attachment attachment) {
+    render.RemoveWorldPass(attachment.worldPass);
+    render.RemoveOverlay(attachment.overlay);
+}
+
+bool UiRenderer::Ready() {
+    if (_initDone)
+        return _ok;
     _initDone = true;
     _program = std::make_unique<GlProgram>();
     if (!_program->Build("ui", kVertex, kFragment))
-        return false;
-    _uScreen = _program->Uniform("uScreen");
+        return _ok = false;
+    _uMatrix = _program->Uniform("uMatrix");
     _uMode = _program->Uniform("uMode");
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_vbo);
@@ -102,20 +136,20 @@ bool UiRenderer::Init() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ebo);
     const GLsizei stride = sizeof(UiBatch::Vertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
     glBindVertexArray(0);
     const unsigned char white[] = {255, 255, 255, 255};
     _white = MakeTexture(1, 1, GL_RGBA, white, false);
     _atlas = MakeTexture(FontAtlas::kSize, FontAtlas::kSize, GL_RED, _fonts.pixels().data(), false);
     _atlasVersion = _fonts.version();
-    return true;
+    return _ok = true;
 }
 
-unsigned UiRenderer::TextureFor(const Sprite* sprite) {
+unsigned UiRenderer::TextureFor(const Sprite* sprite, const UiBatch& batch) {
     if (!sprite)
         return _white;
     auto it = _textures.find(sprite);
@@ -124,7 +158,7 @@ unsigned UiRenderer::TextureFor(const Sprite* sprite) {
     // New, or a new sprite at the address of a freed one.
     if (it != _textures.end())
         glDeleteTextures(1, &it->second.texture);
-    for (const auto& held : _batch.sprites()) {
+    for (const auto& held : batch.sprites()) {
         if (held.get() != sprite)
             continue;
         GLuint tex = MakeTexture(sprite->width(), sprite->height(), GL_RGBA, sprite->pixels().data(),
@@ -137,42 +171,62 @@ unsigned UiRenderer::TextureFor(const Sprite* sprite) {
 
 void UiRenderer::Draw(int width, int height) {
     _drawCalls = 0;
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0 || (_gl && !Ready()))
         return;
-    if (!_initDone)
-        _ok = Init();
-    if (!_ok)
-        return;
-    UISystem::UpdateLayout();
+    UISystem::UpdateLayout(Canvas::RenderMode::ScreenSpaceOverlay);
     _batch.Build(&_fonts);
-    if (_batch.commands().empty())
+    if (_gl)
+        glViewport(0, 0, width, height);
+    auto w = static_cast<float>(width), h = static_cast<float>(height);
+    _drawCalls = Submit(_batch, Matrix4x4::Ortho(0, w, 0, h, -1, 1), false);
+}
+
+int UiRenderer::DrawWorld(const Matrix4x4& viewProjection) {
+    _worldDrawCalls = 0;
+    if (_gl && !Ready())
+        return 0;
+    UISystem::UpdateLayout(Canvas::RenderMode::WorldSpace);
+    _worldBatch.BuildWorld(&_fonts, viewProjection);
+    return _worldDrawCalls = Submit(_worldBatch, viewProjection, true);
+}
+
+void UiRenderer::UploadAtlas() {
+    if (_fonts.version() == _atlasVersion)
         return;
-    if (_fonts.version() != _atlasVersion) {
-        glBindTexture(GL_TEXTURE_2D, _atlas);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, FontAtlas::kSize, FontAtlas::kSize, GL_RED, GL_UNSIGNED_BYTE,
-                        _fonts.pixels().data());
-        _atlasVersion = _fonts.version();
-    }
-    GLboolean depth = glIsEnabled(GL_DEPTH_TEST), cull = glIsEnabled(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
+    glBindTexture(GL_TEXTURE_2D, _atlas);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, FontAtlas::kSize, FontAtlas::kSize, GL_RED, GL_UNSIGNED_BYTE,
+                    _fonts.pixels().data());
+    _atlasVersion = _fonts.version();
+}
+
+int UiRenderer::Submit(const UiBatch& batch, const Matrix4x4& toClip, bool world) {
+    const auto& commands = batch.commands();
+    if (!_gl || commands.empty())
+        return static_cast<int>(commands.size());
+    UploadAtlas();
+    SavedState saved;
+    // World UI is hidden by nearer meshes but writes no depth, so a canvas' layers never fight.
+    SavedState::Set(GL_DEPTH_TEST, world);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE); // world canvases show from both sides
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glViewport(0, 0, width, height);
     _program->Use();
-    glUniform2f(_uScreen, static_cast<float>(width), static_cast<float>(height));
+    glUniformMatrix4fv(_uMatrix, 1, GL_FALSE, toClip.data());
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_batch.vertices().size() * sizeof(UiBatch::Vertex)),
-                 _batch.vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(UiBatch::Vertex)),
+                 batch.vertices().data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(_batch.indices().size() * sizeof(std::uint32_t)),
-                 _batch.indices().data(), GL_STREAM_DRAW);
-    for (const auto& cmd : _batch.commands()) {
-        glBindTexture(GL_TEXTURE_2D, cmd.text ? _atlas : TextureFor(cmd.sprite));
+                 static_cast<GLsizeiptr>(batch.indices().size() * sizeof(std::uint32_t)),
+                 batch.indices().data(), GL_STREAM_DRAW);
+    int calls = 0;
+    for (const auto& cmd : commands) {
+        glBindTexture(GL_TEXTURE_2D, cmd.text ? _atlas : TextureFor(cmd.sprite, batch));
         glUniform1i(_uMode, cmd.text ? 1 : 0);
         if (cmd.clipped) {
             glEnable(GL_SCISSOR_TEST);
@@ -185,14 +239,11 @@ void UiRenderer::Draw(int width, int height) {
         glDrawElements(
             GL_TRIANGLES, cmd.indexCount, GL_UNSIGNED_INT,
             reinterpret_cast<void*>(static_cast<uintptr_t>(cmd.firstIndex) * sizeof(std::uint32_t)));
-        ++_drawCalls;
+        ++calls;
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
-    if (depth)
-        glEnable(GL_DEPTH_TEST);
-    if (cull)
-        glEnable(GL_CULL_FACE);
+    return calls;
 }
 
 } // namespace engine

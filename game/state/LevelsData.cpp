@@ -5,6 +5,7 @@
 #include "engine/core/UtcClock.h"
 #include "engine/prefs/Prefs.h"
 #include "game/state/InterSceneSettings.h"
+#include "game/state/PersistentInstance.h"
 
 namespace Management {
 
@@ -17,14 +18,9 @@ constexpr TimeSpan kCoolDownLength = TimeSpan::FromTicks(TimeSpan::TicksPerDay);
 } // namespace
 
 void LevelsData::Awake() {
-    if (_instance && _instance != this) {
-        engine::Destroy(gameObject());
+    if (!ClaimPersistentInstance(_instance, *this))
         return;
-    }
-    if (!_instance) {
-        _instance = this;
-        engine::DontDestroyOnLoad(gameObject());
-    }
+    _isInstance = true;
     _levelProgress = Prefs::GetInt(levelProgressKey, 0);
     if (_levelProgress < 0) {
         engine::Log::Warning("Stored level progress {0} is negative, using 0", _levelProgress);
@@ -36,8 +32,8 @@ void LevelsData::Awake() {
 }
 
 void LevelsData::OnDestroy() {
-    if (_instance == this)
-        _instance = nullptr;
+    if (_isInstance)
+        _instance.Reset();
 }
 
 int LevelsData::missionLevelsCount() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Ref.h"
 #include "engine/core/TimeSpan.h"
 #include "game/state/LevelsHandler.h"
 
@@ -17,7 +18,7 @@ public:
     static constexpr const char* dailyOpenKey = "IsDailyMissionOpen";
     static constexpr const char* coolDownEndKey = "DailyMissionCoolDownEnd";
 
-    static LevelsData* instance() { return _instance; }
+    static LevelsData* instance() { return _instance.get(); }
 
     // Scene data: the level lists asset (not owned).
     const LevelsHandler* levels = nullptr;
@@ -43,7 +44,8 @@ public:
 private:
     void StoreCoolDownEnd();
 
-    static inline LevelsData* _instance = nullptr;
+    static inline engine::Ref<LevelsData> _instance;
+    bool _isInstance = false;
     bool _isDailyMissionOpen = true;
     int _levelProgress = 0;
     engine::DateTime _dailyMissionCoolDownEnd;

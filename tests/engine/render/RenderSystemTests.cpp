@@ -6,6 +6,9 @@
 #include "engine/render/Outline.h"
 #include "engine/render/Screenshot.h"
 
+#include <string>
+#include <vector>
+
 using namespace engine;
 using engine::test::RenderScene;
 
@@ -86,6 +89,33 @@ TEST_F(Rendering, OverlaysRunAfterTheSceneWithTheTargetSizeUntilRemoved) {
     render.RemoveOverlay(id);
     engine.RunFrames(1);
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(Rendering, WorldPassesRunWithACameraBeforeTheOverlaysAndAddTheirDrawCalls) {
+    std::vector<std::string> order;
+    Matrix4x4 seen;
+    int id = render.AddWorldPass([&](const Matrix4x4& viewProjection) {
+        order.push_back("world");
+        seen = viewProjection;
+        return 3;
+    });
+    render.AddOverlay([&](int, int) { order.push_back("overlay"); });
+    engine.RunFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"overlay"})) << "no camera, no world";
+
+    AddCamera();
+    AddBox({0, 0, 0});
+    order.clear();
+    engine.RunFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"world", "overlay"}));
+    EXPECT_EQ(render.drawCalls(), 1 + 3);
+    Matrix4x4 expected = render.lastFrame().projection * render.lastFrame().view;
+    for (int i = 0; i < 16; ++i)
+        EXPECT_FLOAT_EQ(seen.m[i], expected.m[i]) << i;
+
+    render.RemoveWorldPass(id);
+    engine.RunFrames(1);
+    EXPECT_EQ(render.drawCalls(), 1);
 }
 
 TEST_F(Rendering, AScreenshotWithoutPixelsIsLoggedAndReportsFailure) {
