@@ -1,18 +1,38 @@
 #include "kit/vehicles/Car.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "kit/character/CharacterController.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kit {
 
 using engine::Mathf;
 using engine::Vector3;
+
+void Car::Awake() {
+    _body = GetComponent<engine::Rigidbody>();
+    if (!_body) {
+        engine::Log::Warning("Car {0} has no rigid body and cannot be driven", name());
+        return;
+    }
+    _body->SetMass(mass);
+    _body->SetConstraints(engine::RigidbodyConstraints::FreezeRotationX |
+                          engine::RigidbodyConstraints::FreezeRotationZ);
+}
+
+float Car::speed() const {
+    return _body ? Vector3::Dot(_body->velocity(), transform().forward()) : 0.0f;
+}
 
 bool Car::CanEnter(const CharacterController& character) const {
     return isActiveAndEnabled() && !_driver && character.CanMove() &&
@@ -24,6 +44,7 @@ bool Car::Enter(CharacterController& character) {
         return false;
     _driver = &character;
     character.EnterCar(*this);
+    SeatDriver();
     onEnter.Raise();
     return true;
 }
@@ -34,35 +55,88 @@ bool Car::Leave() {
         return false;
     _driver.Reset();
     gas = brake = left = right = false;
-    driver->transform().SetPosition(transform().TransformPoint(exitOffset));
+    // Upright, facing the way the car faces.
+    driver->transform().SetPosition(ExitPoint());
+    driver->transform().SetRotation(engine::Quaternion::Euler(0.0f, transform().eulerAngles().y, 0.0f));
     driver->LeaveCar();
     onLeave.Raise();
     return true;
 }
 
+Vector3 Car::ExitPoint() const {
+    const Vector3 mirrored{-exitOffset.x, exitOffset.y, exitOffset.z};
+    for (Vector3 offset : {exitOffset, mirrored}) {
+        const Vector3 feet = transform().TransformPoint(offset);
+        if (SpotIsFree(feet))
+            return feet;
+    }
+    return transform().TransformPoint(exitOffset); // both taken: the usual side, physics sorts it out
+}
+
+bool Car::SpotIsFree(Vector3 feet) const {
+    constexpr float radius = 0.35f; // a standing character, checked at its waist
+    for (auto* collider : engine::Physics::OverlapSphere(feet + Vector3::up() * 0.9f, radius))
+        if (!collider->transform().IsChildOf(transform()))
+            return false;
+    return true;
+}
+
+std::optional<float> Car::WheelHeight() const {
+    constexpr float above = 0.5f; // the ray starts inside the car, whose own colliders are skipped
+    const Vector3 origin = transform().position() + transform().up() * above;
+    for (auto& hit : engine::Physics::RaycastAll(origin, -transform().up(), above + groundCheckDistance,
+                                                 groundLayerMask)) {
+        if (hit.rigidbody == _body.get() || (hit.transform && hit.transform->IsChildOf(transform())))
+            continue;
+        return hit.distance - above;
+    }
+    return std::nullopt;
+}
+
 void Car::FixedUpdate() {
+    engine::Rigidbody* body = _body.get();
+    if (!body || body->isKinematic())
+        return;
+    const std::optional<float> height = WheelHeight();
+    _grounded = height.has_value();
+    if (!_grounded)
+        return; // flying or falling: only physics moves it
     const float dt = engine::Time::deltaTime();
     const bool driven = static_cast<bool>(_driver);
-    const bool throttle = driven && gas;
-    const bool braking = driven && brake;
-    if (throttle)
-        _speed = std::min(maxSpeed, _speed + acceleration * dt);
-    else if (braking)
-        _speed = std::max(-maxReverseSpeed, _speed - brakeDeceleration * dt);
+    const Vector3 forward = Vector3::ProjectOnPlane(transform().forward(), Vector3::up()).normalized();
+    const Vector3 velocity = body->velocity();
+    const Vector3 flat = Vector3::ProjectOnPlane(velocity, Vector3::up());
+    // Speed along the forward as the world left it (a wall stops the car), then the pedals.
+    float along = Vector3::Dot(flat, forward);
+    if (driven && gas)
+        along = std::min(maxSpeed, along + acceleration * dt);
+    else if (driven && brake)
+        along = std::max(-maxReverseSpeed, along - brakeDeceleration * dt);
     else
-        _speed = Mathf::MoveTowards(_speed, 0.0f, drag * dt);
+        along = Mathf::MoveTowards(along, 0.0f, drag * dt);
+    const Vector3 side = flat - forward * Vector3::Dot(flat, forward);
+    const Vector3 gripped = Vector3::MoveTowards(side, Vector3::zero(), sideGrip * dt);
+    // The wheels hold the origin on the ground (the body itself rides clear of it, free of friction).
+    float rise = velocity.y;
+    if (*height < 0.0f)
+        rise = std::min(maxClimbSpeed, std::max(rise, -*height / dt));
+    body->SetVelocity(forward * along + gripped + Vector3::up() * rise);
 
-    const float steer = driven ? (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f) : 0.0f;
     // Steering bites with speed and turns the other way when reversing.
-    const float grip = Mathf::Clamp01(std::fabs(_speed) / 3.0f) * Mathf::Sign(_speed);
-    if (steer != 0.0f && _speed != 0.0f)
-        transform().Rotate({0.0f, steer * steerSpeed * grip * dt, 0.0f}, true);
-    transform().SetPosition(transform().position() + transform().forward() * (_speed * dt));
+    const float steer = driven ? (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f) : 0.0f;
+    const float bite = Mathf::Clamp01(std::fabs(along) / 3.0f) * Mathf::Sign(along);
+    body->SetAngularVelocity(Vector3::up() * (steer * steerSpeed * bite * Mathf::Deg2Rad));
 }
 
 void Car::LateUpdate() {
-    if (auto* driver = _driver.get())
-        driver->transform().SetPosition(transform().position());
+    SeatDriver();
+}
+
+void Car::SeatDriver() {
+    if (auto* driver = _driver.get()) {
+        driver->transform().SetPosition(transform().TransformPoint(seatOffset));
+        driver->transform().SetRotation(transform().rotation());
+    }
 }
 
 void Car::OnDisable() {

@@ -28,6 +28,29 @@ void Firearm::Update() {
 }
 
 bool Firearm::Fire() {
+    // Aim from the camera when the holder has one, so shots go where the player looks.
+    engine::Transform* aim = &(muzzle ? muzzle->transform() : transform());
+    if (auto* character = holder(); character && character->cameraController())
+        aim = &character->cameraController()->cameraTransform();
+    return FireAlong(aim->position(), aim->rotation());
+}
+
+bool Firearm::FireAt(Vector3 point) {
+    const Vector3 from = muzzlePosition();
+    if ((point - from).sqrMagnitude() < 1e-6f)
+        return false;
+    return FireAlong(from, Quaternion::LookRotation(point - from));
+}
+
+bool Firearm::hasAmmo() const {
+    return ammoInMagazine > 0 || infiniteAmmo || ammo > 0;
+}
+
+Vector3 Firearm::muzzlePosition() const {
+    return muzzle ? muzzle->transform().position() : transform().position();
+}
+
+bool Firearm::FireAlong(Vector3 origin, Quaternion aim) {
     const float now = static_cast<float>(engine::Time::time());
     if (_reloading || now < _nextShot)
         return false;
@@ -37,22 +60,27 @@ bool Firearm::Fire() {
     }
     --ammoInMagazine;
     _nextShot = now + (fireRate > 0.0f ? 1.0f / fireRate : 0.0f);
-    // Aim from the camera when the holder has one, so shots go where the player looks.
-    engine::Transform* aim = &(muzzle ? muzzle->transform() : transform());
-    if (auto* character = holder(); character && character->cameraController())
-        aim = &character->cameraController()->cameraTransform();
     const float cone = aiming ? spread * 0.5f : spread;
     for (int i = 0; i < std::max(1, pellets); ++i) {
         Quaternion off =
             Quaternion::Euler(engine::Random::Range(-cone, cone), engine::Random::Range(-cone, cone), 0);
-        Shoot(aim->position(), aim->rotation() * (off * Vector3::forward()));
+        Shoot(origin, aim * (off * Vector3::forward()));
     }
     onShot.Raise();
     return true;
 }
 
+engine::GameObject& Firearm::shooter() const {
+    if (auto* character = holder())
+        return character->gameObject();
+    // Carried without an inventory (an AI's gun): the character above it still counts as the shooter.
+    if (auto* character = GetComponentInParent<CharacterController>())
+        return character->gameObject();
+    return gameObject();
+}
+
 void Firearm::Shoot(Vector3 origin, Vector3 direction) {
-    engine::GameObject* shooter = holder() ? &holder()->gameObject() : &gameObject();
+    engine::GameObject* shooter = &this->shooter();
     Vector3 end = origin + direction * range;
     Vector3 normal;
     for (auto& hit : engine::Physics::RaycastAll(origin, direction, range, layerMask)) {
@@ -67,7 +95,7 @@ void Firearm::Shoot(Vector3 origin, Vector3 direction) {
     }
     if (!bulletTemplate)
         return;
-    const Vector3 from = muzzle ? muzzle->transform().position() : transform().position();
+    const Vector3 from = muzzlePosition();
     auto* tracer = engine::Instantiate(*bulletTemplate, from, Quaternion::LookRotation(end - from));
     if (auto* bullet = tracer ? tracer->GetComponent<Bullet>() : nullptr) {
         bullet->finalPoint = end;

@@ -3,6 +3,7 @@
 // `pellets` rays from the holder's camera (or the muzzle) within `spread` degrees, damages the Health it
 // hits and, with a bullet template, sends a tracer bullet from the muzzle to the hit point. An empty
 // magazine reloads from `ammo`, during which the holder is in the reloading state.
+#include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "kit/items/HoldableItem.h"
 
@@ -38,8 +39,17 @@ public:
     engine::Event<> onReload;
 
     bool reloading() const { return _reloading; }
+    // Rounds in the magazine or left to reload with.
+    bool hasAmmo() const;
+    engine::Vector3 muzzlePosition() const;
+    // The character firing it (the holder, or the character above it), else this object. Its own
+    // colliders are never hit and it is the sender of the damage.
+    engine::GameObject& shooter() const;
+
     // One shot now if the weapon is ready; false when cooling down, reloading or empty (which reloads).
     bool Fire();
+    // The same, from the muzzle straight at a world point (how an AI aims).
+    bool FireAt(engine::Vector3 point);
     bool Reload();
 
     void Update() override;
@@ -49,6 +59,7 @@ protected:
     void OnPutAway() override;
 
 private:
+    bool FireAlong(engine::Vector3 origin, engine::Quaternion aim);
     void Shoot(engine::Vector3 origin, engine::Vector3 direction);
     void FinishReload();
     void SetHolderReloading(bool reloading);

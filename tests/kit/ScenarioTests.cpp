@@ -6,7 +6,6 @@
 #include "kit/character/CharacterController.h"
 #include "kit/character/Health.h"
 #include "kit/character/SceneHub.h"
-#include "kit/vehicles/Car.h"
 
 #include <gtest/gtest.h>
 
@@ -90,40 +89,4 @@ TEST_F(ScenarioTest, AZombieWalksUpToThePlayerAndHurtsItOncePerCooldownUntilItDi
     zombie.health()->DoDamage(1000, {}, &playerObject);
     engine.RunSeconds(5.0f);
     EXPECT_EQ(playerHealth.currentHealth, 100.0f) << "a dead zombie does no harm";
-}
-
-TEST_F(ScenarioTest, ACarIsEnteredDrivenAndLeft) {
-    auto& carObject = GameObject::Create("Car");
-    carObject.transform().SetPosition({2, 0, 0});
-    auto& car = carObject.AddComponent<kit::Car>();
-    engine.RunFrames(1);
-
-    player.Ragdoll();
-    EXPECT_FALSE(car.Enter(player)) << "not while lying on the ground";
-    player.GetUp();
-    ASSERT_TRUE(car.Enter(player));
-    EXPECT_TRUE(player.isDriving());
-    EXPECT_FALSE(player.CanSwitchItems());
-    EXPECT_EQ(camera.target.get(), &carObject) << "the camera follows the car";
-
-    car.gas = true;
-    engine.RunSeconds(2.0f);
-    EXPECT_GT(carObject.transform().position().z, 5.0f);
-    const Vector3 straight = carObject.transform().forward();
-    car.right = true;
-    engine.RunSeconds(0.5f);
-    EXPECT_GT(carObject.transform().forward().x, straight.x + 0.2f) << "turned right";
-    car.gas = car.right = false;
-    car.brake = true;
-    engine.RunSeconds(3.0f);
-    EXPECT_LE(car.speed(), 0.0f) << "braked to a stop (and backing up)";
-    car.brake = false;
-    EXPECT_EQ(Vector3::Distance(playerObject.transform().position(), carObject.transform().position()), 0.0f)
-        << "the driver rides along";
-
-    ASSERT_TRUE(car.Leave());
-    EXPECT_FALSE(player.isDriving());
-    EXPECT_EQ(camera.target.get(), &playerObject);
-    EXPECT_GT(Vector3::Distance(playerObject.transform().position(), carObject.transform().position()), 1.0f);
-    EXPECT_FALSE(car.Leave());
 }

@@ -1,0 +1,90 @@
+#include "PhysicalWorld.h"
+#include "engine/core/GameObject.h"
+#include "kit/character/CameraController.h"
+#include "kit/vehicles/Car.h"
+
+using namespace engine;
+using kit::CharacterController;
+
+namespace {
+// A player at the origin with its camera, and a car on its own body beside it, facing +z.
+struct CarTest : PhysicalWorld {
+    CharacterController& player = Character("Player", {0, 0.05f, 0});
+    kit::CameraController& camera = GameObject::Create("Camera").AddComponent<kit::CameraController>();
+    GameObject& carObject = GameObject::Create("Car");
+    kit::Car& car = Car();
+
+    CarTest() {
+        camera.target = &player.gameObject();
+        player.SetCameraController(&camera);
+        engine.RunSeconds(0.5f); // everything settles on the floor
+    }
+
+    kit::Car& Car() {
+        carObject.transform().SetPosition({2.5f, 0, 0});
+        carObject.AddComponent<Rigidbody>();
+        auto& shape = carObject.AddComponent<BoxCollider>();
+        shape.SetSize({1.8f, 1, 4});
+        shape.SetCenter({0, 0.6f, 0});
+        return carObject.AddComponent<kit::Car>();
+    }
+    Collider& playerShape() const { return *player.GetComponent<Collider>(); }
+    Vector3 carPosition() const { return carObject.transform().position(); }
+};
+} // namespace
+
+TEST_F(CarTest, ACarIsEnteredDrivenOnItsBodyAndLeft) {
+    ASSERT_TRUE(car.isGrounded());
+    player.Ragdoll();
+    EXPECT_FALSE(car.Enter(player)) << "not while lying on the ground";
+    player.GetUp();
+    ASSERT_TRUE(car.Enter(player));
+    EXPECT_TRUE(player.isDriving());
+    EXPECT_FALSE(player.CanSwitchItems());
+    EXPECT_TRUE(player.body()->isKinematic());
+    EXPECT_FALSE(playerShape().enabled()) << "the driver's body is out of the way";
+    EXPECT_EQ(camera.target.get(), &carObject) << "the camera follows the car";
+
+    car.gas = true;
+    engine.RunSeconds(2.0f);
+    EXPECT_GT(carPosition().z, 10.0f);
+    EXPECT_NEAR(car.speed(), 2.0f * car.acceleration, 0.2f) << "free of floor friction on its wheels";
+    const Vector3 straight = carObject.transform().forward();
+    car.right = true;
+    engine.RunSeconds(0.5f);
+    EXPECT_GT(carObject.transform().forward().x, straight.x + 0.2f) << "turned right";
+    EXPECT_NEAR(carObject.transform().up().y, 1.0f, 1e-3f) << "upright through the turn";
+    car.gas = car.right = false;
+    car.brake = true;
+    engine.RunSeconds(3.0f);
+    EXPECT_LT(car.speed(), 0.0f) << "braked to a stop and backing up";
+    car.brake = false;
+    EXPECT_LT(Vector3::Distance(player.transform().position(), carPosition()), 1e-4f)
+        << "the driver rides along";
+
+    ASSERT_TRUE(car.Leave());
+    EXPECT_FALSE(player.isDriving());
+    EXPECT_FALSE(player.body()->isKinematic());
+    EXPECT_TRUE(playerShape().enabled());
+    EXPECT_EQ(camera.target.get(), &player.gameObject());
+    EXPECT_NEAR(Vector3::Distance(player.transform().position(), carPosition()), 2.0f, 0.1f)
+        << "beside the car";
+    EXPECT_FALSE(car.Leave());
+    engine.RunSeconds(0.5f);
+    EXPECT_TRUE(player.isGrounded()) << "set down on its feet";
+}
+
+TEST_F(CarTest, ACarStopsAtAWallAndItsDriverGetsOutOnTheFreeSide) {
+    Box("Wall", {0, 1, 15}, {20, 2, 1});
+    ASSERT_TRUE(car.Enter(player));
+    car.gas = true;
+    engine.RunSeconds(4.0f);
+    EXPECT_LT(carPosition().z, 15.0f - 0.5f - 2.0f + 0.1f) << "the wall holds it";
+    EXPECT_GT(carPosition().z, 10.0f);
+    EXPECT_LT(car.speed(), 1.0f);
+
+    car.gas = false;
+    Box("Crate", car.transform().TransformPoint({-2, 0.75f, 0}), {1.5f, 1.5f, 1.5f});
+    ASSERT_TRUE(car.Leave());
+    EXPECT_GT(player.transform().position().x, carPosition().x + 1.5f) << "out on the right";
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A headless engine with physics and a floor, and characters standing on it on real capsule bodies.
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "kit/character/CharacterController.h"
+#include "kit/character/Health.h"
+
+#include <gtest/gtest.h>
+
+struct PhysicalWorld : ::testing::Test {
+    engine::Engine engine;
+
+    PhysicalWorld() {
+        engine::Log::SetEchoToStderr(false);
+        engine.AddSystem<engine::PhysicsSystem>();
+        auto& floor = engine::GameObject::Create("Floor");
+        floor.transform().SetPosition({0, -0.5f, 0});
+        floor.AddComponent<engine::BoxCollider>().SetSize({200, 1, 200});
+    }
+
+    static engine::GameObject& Box(const char* name, engine::Vector3 at, engine::Vector3 size) {
+        auto& go = engine::GameObject::Create(name);
+        go.transform().SetPosition(at);
+        go.AddComponent<engine::BoxCollider>().SetSize(size);
+        return go;
+    }
+
+    static kit::CharacterController& Character(const char* name, engine::Vector3 at) {
+        auto& go = engine::GameObject::Create(name);
+        go.transform().SetPosition(at);
+        go.AddComponent<engine::Rigidbody>();
+        auto& capsule = go.AddComponent<engine::CapsuleCollider>();
+        capsule.SetRadius(0.35f);
+        capsule.SetHeight(1.8f);
+        capsule.SetCenter({0, 0.9f, 0});
+        go.AddComponent<kit::Health>();
+        return go.AddComponent<kit::CharacterController>();
+    }
+};
