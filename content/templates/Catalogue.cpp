@@ -2,7 +2,9 @@
 
 #include "content/templates/Player.h"
 #include "content/templates/Shapes.h"
+#include "content/templates/Vehicles.h"
 #include "content/templates/Weapons.h"
+#include "engine/core/Object.h"
 #include "engine/core/Template.h"
 
 namespace content {
@@ -17,6 +19,8 @@ void SandboxMap(engine::GameObject& root) {
         AddShape(root, "Crate", PrimitiveType::Box, {0.75f, 0.55f, 0.3f, 1}, {-6.0f + 2.4f * i, 0.5f, 8},
                  {1, 1, 1});
     AddShape(root, "Ramp", PrimitiveType::Box, {0.6f, 0.6f, 0.65f, 1}, {6, 0.6f, 4}, {4, 0.4f, 6});
+    if (auto* car = engine::Template::Get("Car"))
+        engine::Instantiate(*car, {-5, 0.05f, 3}, engine::Quaternion::Euler(0, 30, 0), &root.transform());
 }
 
 void MissionLevel(engine::GameObject& root) {
@@ -34,6 +38,7 @@ void DailyLevel(engine::GameObject& root) {
 void RegisterTemplates() {
     RegisterWeaponTemplates();
     RegisterPlayerTemplate();
+    RegisterVehicleTemplates();
     engine::Template::Register("SandboxMap0", SandboxMap);
     engine::Template::Register("Mission0", MissionLevel);
     engine::Template::Register("Daily0", DailyLevel);
