@@ -245,7 +245,9 @@ void CheckSameMotion() {
     float worst = 0;
     for (int i = 0; i < count; ++i) {
         Vector3 a = FromBare(bare.bodies[i + 1]->getWorldTransform().getOrigin());
-        worst = std::max(worst, Vector3::Distance(a, e.boxes[i]->transform().position()));
+        // The simulated pose: the transform is drawn between the last two steps.
+        Vector3 b = e.boxes[i]->GetComponent<Rigidbody>()->position();
+        worst = std::max(worst, Vector3::Distance(a, b));
     }
     std::printf("same motion check: boxes of the two heaps at most %g m apart after %d steps\n", worst,
                 WarmSteps + TimedSteps);

@@ -66,8 +66,11 @@ Bounds Collider::bounds() const {
     if (!_state || !_state->world || !_state->shape)
         return {transform().position(), Vector3::zero()};
     btVector3 lo, hi;
-    _state->shape->getAabb(physics_detail::ToBt(transform().TransformPoint(_center), transform().rotation()),
-                           lo, hi);
+    // Through the body's simulated pose, which its transform may be drawn behind.
+    const btTransform pose =
+        physics_detail::PhysicsWorld::DrawnOffset(_state->attached) *
+        physics_detail::ToBt(transform().TransformPoint(_center), transform().rotation());
+    _state->shape->getAabb(pose, lo, hi);
     return {physics_detail::FromBt((lo + hi) * 0.5f), physics_detail::FromBt((hi - lo) * 0.5f)};
 }
 

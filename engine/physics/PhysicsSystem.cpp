@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 
+#include <algorithm>
+
 namespace engine {
 
 PhysicsSystem::PhysicsSystem() = default;
@@ -39,6 +41,16 @@ void PhysicsSystem::FixedStep(float dt) {
     for (auto& entry : _worlds)
         if (entry.scene)
             entry.world->Step(dt);
+}
+
+void PhysicsSystem::AfterUpdate() {
+    const Engine::TimeState& time = Engine::current().time;
+    // The accumulator holds the scaled time since the last step; it stands still at time scale 0.
+    const float fraction =
+        std::clamp(static_cast<float>(time.fixedAccumulator / time.fixedDeltaTime), 0.0f, 1.0f);
+    for (auto& entry : _worlds)
+        if (entry.scene)
+            entry.world->WriteDrawnPoses(fraction);
 }
 
 void PhysicsSystem::SceneUnloading(Scene& scene) {

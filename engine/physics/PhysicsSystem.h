@@ -24,6 +24,8 @@ public:
     static PhysicsSystem* current();
 
     void FixedStep(float dt) override;
+    // Draws interpolated bodies between the last two steps (before LateUpdate, so cameras follow them).
+    void AfterUpdate() override;
     void SceneUnloading(Scene& scene) override;
     void SceneLoaded(Scene& scene) override;
 

@@ -9,6 +9,10 @@ enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
 // Whether a query reports trigger colliders; UseGlobal follows Physics::queriesHitTriggers.
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
+// How a body's transform moves between fixed steps: None shows each stepped pose as it lands; Interpolate
+// blends from the previous step's pose toward the last one by the part of the step that has elapsed.
+enum class RigidbodyInterpolation { None, Interpolate };
+
 // Axes a rigid body may not move or turn along (world axes); flags combine with |.
 enum RigidbodyConstraints : int {
     None = 0,

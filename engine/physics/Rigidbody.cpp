@@ -58,8 +58,10 @@ void Rigidbody::OnEnable() {
 }
 
 void Rigidbody::OnDisable() {
-    if (_state && _state->world)
+    if (_state && _state->world) {
+        _state->world->SettleDrawnPose(*_state); // the object stays where it was simulated
         _state->world->RemoveBody(*_state);
+    }
 }
 
 void Rigidbody::OnDestroy() {
@@ -122,6 +124,14 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
 void Rigidbody::SetContinuousCollision(bool continuous) {
     _continuous = continuous;
     Push();
+}
+
+void Rigidbody::SetInterpolation(RigidbodyInterpolation interpolation) {
+    if (interpolation == _interpolation)
+        return;
+    _interpolation = interpolation;
+    if (_state && _state->world)
+        _state->world->SettleDrawnPose(*_state); // either way the transform starts from the simulated pose
 }
 
 Vector3 Rigidbody::velocity() const {

@@ -39,13 +39,17 @@ public:
     // Swept collision for fast small bodies so they cannot pass through thin walls.
     bool continuousCollision() const { return _continuous; }
     void SetContinuousCollision(bool continuous);
+    // Interpolate (the default) draws the transform smoothly between steps, one step behind the
+    // simulation; position(), rotation() and queries keep the simulated pose.
+    RigidbodyInterpolation interpolation() const { return _interpolation; }
+    void SetInterpolation(RigidbodyInterpolation interpolation);
 
     Vector3 velocity() const; // m/s, world
     void SetVelocity(Vector3 velocity);
     Vector3 angularVelocity() const; // rad/s, world
     void SetAngularVelocity(Vector3 velocity);
 
-    // The body's own pose (the object's origin), which the transform follows after each step.
+    // The body's own pose (the object's origin) as simulated, which the transform follows.
     Vector3 position() const;
     Quaternion rotation() const;
     // Moves to the pose during the next step: kinematic bodies sweep there and push what is in the way,
@@ -84,6 +88,7 @@ private:
     bool _isKinematic = false;
     bool _continuous = false;
     bool _customCenter = false;
+    RigidbodyInterpolation _interpolation = RigidbodyInterpolation::Interpolate;
     int _constraints = None;
     Vector3 _centerOfMass;
     // Kept while the body is outside a world, so values set early are not lost.

@@ -200,7 +200,8 @@ void CharacterController::CheckGround() {
         _grounded = false;
     } else {
         // A short ray from just above the feet; the character's own colliders are skipped.
-        const Vector3 origin = transform().position() + Vector3::up() * capsuleRadius;
+        // The body's simulated pose: the transform is drawn between steps, behind it.
+        const Vector3 origin = _body->position() + Vector3::up() * capsuleRadius;
         _grounded = false;
         for (auto& hit : engine::Physics::RaycastAll(origin, Vector3::down(),
                                                      capsuleRadius + groundCheckDistance, groundLayerMask)) {
@@ -220,12 +221,14 @@ void CharacterController::Walk(float dt) {
     const bool free = CanMove() && !isProne;
     const Vector3 direction = free ? MoveDirection() : Vector3::zero();
     const Vector3 velocity = direction * (runInput ? runSpeed : walkSpeed);
-    if (direction.sqrMagnitude() > 1e-4f) {
-        const auto facing = engine::Quaternion::LookRotation(direction);
-        transform().SetRotation(
-            engine::Quaternion::RotateTowards(transform().rotation(), facing, turnSpeed * dt));
-    }
-    transform().SetPosition(transform().position() + velocity * dt);
+    // From the simulated pose when there is a body, since its transform is drawn behind the simulation.
+    engine::Rigidbody* body = _body.get();
+    Vector3 position = body ? body->position() : transform().position();
+    engine::Quaternion rotation = body ? body->rotation() : transform().rotation();
+    if (direction.sqrMagnitude() > 1e-4f)
+        rotation = engine::Quaternion::RotateTowards(rotation, engine::Quaternion::LookRotation(direction),
+                                                     turnSpeed * dt);
+    transform().SetPositionAndRotation(position + velocity * dt, rotation);
 }
 
 } // namespace kit

@@ -83,9 +83,10 @@ bool Car::SpotIsFree(Vector3 feet) const {
 
 std::optional<float> Car::WheelHeight() const {
     constexpr float above = 0.5f; // the ray starts inside the car, whose own colliders are skipped
-    const Vector3 origin = transform().position() + transform().up() * above;
-    for (auto& hit : engine::Physics::RaycastAll(origin, -transform().up(), above + groundCheckDistance,
-                                                 groundLayerMask)) {
+    // From the simulated pose: the transform is drawn between steps, behind it.
+    const Vector3 up = _body->rotation() * Vector3::up();
+    const Vector3 origin = _body->position() + up * above;
+    for (auto& hit : engine::Physics::RaycastAll(origin, -up, above + groundCheckDistance, groundLayerMask)) {
         if (hit.rigidbody == _body.get() || (hit.transform && hit.transform->IsChildOf(transform())))
             continue;
         return hit.distance - above;
@@ -103,7 +104,8 @@ void Car::FixedUpdate() {
         return; // flying or falling: only physics moves it
     const float dt = engine::Time::deltaTime();
     const bool driven = static_cast<bool>(_driver);
-    const Vector3 forward = Vector3::ProjectOnPlane(transform().forward(), Vector3::up()).normalized();
+    const Vector3 forward =
+        Vector3::ProjectOnPlane(body->rotation() * Vector3::forward(), Vector3::up()).normalized();
     const Vector3 velocity = body->velocity();
     const Vector3 flat = Vector3::ProjectOnPlane(velocity, Vector3::up());
     // Speed along the forward as the world left it (a wall stops the car), then the pedals.

@@ -224,6 +224,7 @@ void PhysicsWorld::TransferTo(PhysicsWorld& other) {
     // Bodies first so the colliders find them in the new world.
     auto bodies = _bodies;
     for (auto* b : bodies) {
+        SettleDrawnPose(*b); // the new world builds the body from its transform
         RemoveBody(*b);
         other.AddBody(*b);
     }
@@ -284,6 +285,19 @@ void PhysicsWorld::BodyPose(const BodyState& b, Vector3& position, Quaternion& r
     const btTransform& w = b.body->getWorldTransform();
     rotation = FromBt(w.getRotation());
     position = FromBt(b.comOffset.isZero() ? w.getOrigin() : w.getOrigin() - w.getBasis() * b.comOffset);
+}
+
+btTransform PhysicsWorld::DrawnOffset(const Rigidbody* r) {
+    const BodyState* b = r ? r->_state.get() : nullptr;
+    if (!b || !b->body || !b->drawPending)
+        return btTransform::getIdentity();
+    const Transform& t = r->transform();
+    if (t.version() != b->version)
+        return btTransform::getIdentity();
+    Vector3 p;
+    Quaternion q;
+    BodyPose(*b, p, q);
+    return ToBt(p, q) * ToBt(t.position(), t.rotation()).inverse();
 }
 
 void PhysicsWorld::BodyVelocityBeforeStep(const Rigidbody& r, btVector3& linear, btVector3& angular,
@@ -357,7 +371,7 @@ void PhysicsWorld::PlaceOwnObject(ColliderState& c) {
     Vector3 p;
     Quaternion q;
     ColliderPose(*c.owner, p, q);
-    btTransform pose = ToBt(p, q);
+    btTransform pose = DrawnOffset(c.attached) * ToBt(p, q);
     c.object->setWorldTransform(pose);
     c.object->setInterpolationWorldTransform(pose);
     if (c.object->getBroadphaseHandle())
@@ -382,6 +396,13 @@ void PhysicsWorld::DetachPart(ColliderState& c) {
 
 void PhysicsWorld::RebuildBody(BodyState& b) {
     Rigidbody& r = *b.owner;
+    const Transform& t = r.transform();
+    // A body rebuilt in place keeps its simulated pose: its transform may show a drawn one.
+    const bool keepPose = b.body && t.version() == b.version;
+    Vector3 keptPosition;
+    Quaternion keptRotation;
+    if (keepPose)
+        BodyPose(b, keptPosition, keptRotation);
     if (!b.body) {
         b.empty = std::make_unique<btEmptyShape>();
         btRigidBody::btRigidBodyConstructionInfo info(r._mass, nullptr, b.empty.get());
@@ -397,7 +418,6 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
         _world->removeRigidBody(b.body.get());
         b.inWorld = false;
     }
-    const Transform& t = r.transform();
     Vector3 position = t.position();
     Quaternion rotation = t.rotation();
     Vector3 scale = t.lossyScale();
@@ -413,14 +433,16 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
     b.computedCenter = ToBt(volume > 0 ? centre / volume : Vector3::zero());
     Vector3 com = r._customCenter ? r._centerOfMass : FromBt(b.computedCenter);
     b.comOffset = ToBt(Vector3::Scale(com, scale));
-    btTransform frame = ToBt(position, rotation) * btTransform(btQuaternion::getIdentity(), b.comOffset);
+    const btTransform toCentre(btQuaternion::getIdentity(), b.comOffset);
+    const btTransform shapeFrame = ToBt(position, rotation) * toCentre; // where the parts' transforms are
+    const btTransform frame = keepPose ? ToBt(keptPosition, keptRotation) * toCentre : shapeFrame;
 
     b.compound = std::make_unique<btCompoundShape>(b.parts.size() > 8);
     for (auto* part : b.parts) {
         Vector3 p;
         Quaternion q;
         ColliderPose(*part->owner, p, q);
-        b.compound->addChildShape(frame.inverse() * ToBt(p, q), part->shape.get());
+        b.compound->addChildShape(shapeFrame.inverse() * ToBt(p, q), part->shape.get());
     }
     btCollisionShape* shape =
         b.parts.empty() ? b.empty.get() : static_cast<btCollisionShape*>(b.compound.get());
@@ -445,6 +467,8 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
     b.inWorld = true;
     b.dirty = false;
     b.written = frame;
+    if (!keepPose)
+        StartDrawnPose(b, t);
     b.version = t.version();
     for (auto* j : _joints)
         if (!j->constraint)
@@ -522,15 +546,21 @@ void PhysicsWorld::RebuildJoint(JointState& j) {
     Rigidbody* other = joint.connectedBody();
     if (other && (!other->_state || other->_state->world != this || !other->_state->inWorld))
         return; // waits until the connected body is in the world
+    // Anchors are read through the transforms, which may be drawn behind the simulated poses.
     const Transform& t = joint.transform();
-    Vector3 worldAnchor = t.TransformPoint(joint.anchor());
-    Vector3 worldAxis = t.TransformDirection(joint.axis()).normalized();
+    const btTransform ownOffset = DrawnOffset(own), otherOffset = DrawnOffset(other);
+    Vector3 worldAnchor = FromBt(ownOffset * ToBt(t.TransformPoint(joint.anchor())));
+    Vector3 worldAxis = FromBt(ownOffset.getBasis() * ToBt(t.TransformDirection(joint.axis()))).normalized();
     if (joint.autoConfigureConnectedAnchor() && !j.configured) {
-        joint._connectedAnchor = other ? other->transform().InverseTransformPoint(worldAnchor) : worldAnchor;
+        joint._connectedAnchor =
+            other
+                ? other->transform().InverseTransformPoint(FromBt(otherOffset.inverse() * ToBt(worldAnchor)))
+                : worldAnchor;
         j.configured = true;
     }
     Vector3 connectedWorld =
-        other ? other->transform().TransformPoint(joint.connectedAnchor()) : joint.connectedAnchor();
+        other ? FromBt(otherOffset * ToBt(other->transform().TransformPoint(joint.connectedAnchor())))
+              : joint.connectedAnchor();
     btRigidBody& a = *own->_state->body;
     btVector3 pivotA = a.getCenterOfMassTransform().inverse() * ToBt(worldAnchor);
     btVector3 axisA = a.getCenterOfMassTransform().getBasis().transpose() * ToBt(worldAxis);
@@ -571,6 +601,7 @@ void PhysicsWorld::SyncIn() {
         body.activate(true);
         _world->updateSingleAabb(&body);
         b->written = frame;
+        StartDrawnPose(*b, t);
         b->version = t.version();
     }
     for (auto* c : _colliders) {
@@ -632,19 +663,76 @@ void PhysicsWorld::SyncOut() {
             body.setAngularVelocity(b->savedAngular);
         b->restoreLinear = b->restoreAngular = false;
         // Bullet neither integrates nor solves a sleeping body, so its pose is the one last written.
-        if (!body.isActive())
-            continue;
         const btTransform& now = body.getWorldTransform();
-        if (now.getOrigin() == b->written.getOrigin() && now.getBasis() == b->written.getBasis())
+        if (!body.isActive() ||
+            (now.getOrigin() == b->written.getOrigin() && now.getBasis() == b->written.getBasis())) {
+            if (b->blending) { // still: the next drawing lands on the last pose
+                b->fromPosition = b->toPosition;
+                b->fromRotation = b->toRotation;
+                b->blending = false;
+            }
             continue;
+        }
         Vector3 position;
         Quaternion rotation;
         BodyPose(*b, position, rotation);
+        b->written = now;
+        b->fromPosition = b->toPosition;
+        b->fromRotation = b->toRotation;
+        b->toPosition = position;
+        b->toRotation = rotation;
+        if (b->owner->_interpolation == RigidbodyInterpolation::Interpolate) {
+            b->blending = b->drawPending = true; // the transform follows when drawn
+            continue;
+        }
         Transform& t = b->owner->transform();
         t.SetPositionAndRotation(position, rotation);
-        b->written = now;
+        b->fromPosition = position;
+        b->fromRotation = rotation;
         b->version = t.version();
     }
+}
+
+void PhysicsWorld::StartDrawnPose(BodyState& b, const Transform& t) {
+    b.fromPosition = b.toPosition = t.position();
+    b.fromRotation = b.toRotation = t.rotation();
+    b.blending = b.drawPending = false;
+}
+
+void PhysicsWorld::WriteDrawnPoses(float fraction) {
+    if (!_steppedSinceDrawn && fraction == _drawnFraction)
+        return; // paused, or no time passed: the transforms already show this
+    _steppedSinceDrawn = false;
+    _drawnFraction = fraction;
+    for (auto* b : _bodies) {
+        if (!b->drawPending || !b->inWorld)
+            continue;
+        Transform& t = b->owner->transform();
+        if (t.version() != b->version)
+            continue;      // moved from outside: the next step teleports the body there
+        if (b->blending) { // a normalised lerp: a step turns a body by 45 degrees at most
+            t.SetPositionAndRotation(Vector3::LerpUnclamped(b->fromPosition, b->toPosition, fraction),
+                                     Quaternion::Lerp(b->fromRotation, b->toRotation, fraction));
+        } else {
+            t.SetPositionAndRotation(b->toPosition, b->toRotation);
+            b->drawPending = false;
+        }
+        b->version = t.version();
+    }
+}
+
+void PhysicsWorld::SettleDrawnPose(BodyState& b) {
+    if (!b.body || !b.drawPending)
+        return;
+    Transform& t = b.owner->transform();
+    if (t.version() == b.version) {
+        Vector3 position;
+        Quaternion rotation;
+        BodyPose(b, position, rotation);
+        t.SetPositionAndRotation(position, rotation);
+        b.version = t.version();
+    }
+    StartDrawnPose(b, t);
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -657,6 +745,7 @@ void PhysicsWorld::Step(float dt) {
         }
     _world->stepSimulation(dt, 1, dt);
     SyncOut();
+    _steppedSinceDrawn = true;
     _contacts->Update(*_dispatcher);
 }
 

@@ -60,7 +60,13 @@ struct BodyState {
     bool restoreLinear = false, restoreAngular = false;
     btVector3 stepLinear, stepAngular; // velocity before the last step, for contact reports
     btVector3 inertia{1, 1, 1};
-    btTransform written; // pose last written to the transform
+    btTransform written; // simulated pose (centre of mass frame) as of the last step or teleport
+    // Interpolation, in object origin poses: the transform shows `from` blended toward `to` (the last
+    // stepped pose) until it reaches `to`.
+    Vector3 fromPosition, toPosition;
+    Quaternion fromRotation, toRotation;
+    bool blending = false;    // from and to differ
+    bool drawPending = false; // the transform still shows a drawn pose short of `to`, or must reach it
 };
 
 struct JointState {
@@ -101,6 +107,14 @@ public:
     // Moved transforms -> bodies and static colliders.
     void SyncIn();
     void Step(float dt);
+    // Interpolated bodies' transforms -> the pose `fraction` (0..1) of the way from the previous step to
+    // the last. The writes do not count as outside moves.
+    void WriteDrawnPoses(float fraction);
+    // Puts the transform at the simulated pose if it shows a drawn one (interpolation switched, left).
+    void SettleDrawnPose(BodyState& body);
+    // Maps poses read from transforms on or below the body into simulated space, since its transform may
+    // be drawn behind the simulation: identity without a body, a drawn pose or with an outside move.
+    static btTransform DrawnOffset(const Rigidbody* body);
 
     // Re-adds a body so flag changes (kinematic, layer) reach the broadphase.
     void Readd(BodyState& body);
@@ -136,6 +150,7 @@ private:
     void DropJointsOf(btRigidBody* body);
     void ApplyMoves(float dt);
     void SyncOut();
+    void StartDrawnPose(BodyState& body, const Transform& t); // no blending from older poses
 
     std::unique_ptr<btDefaultCollisionConfiguration> _config;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
@@ -149,6 +164,8 @@ private:
     std::vector<JointState*> _joints;
     std::vector<ColliderState*> _pending;
     bool _dirty = false;
+    bool _steppedSinceDrawn = true;
+    float _drawnFraction = -1;
     unsigned _nextId = 1;
 };
 

@@ -57,7 +57,7 @@ TEST_F(PhysicsTest, ALandingReportsACollisionToTheBodyObjectWithTheImpactSpeed) 
     EXPECT_EQ(rootLog.lastCollision.rigidbody, nullptr);
     EXPECT_GT(rootLog.lastCollision.normal.y, 0.9f);
     EXPECT_GT(rootLog.lastCollision.relativeVelocity.y, 5) << "the floor comes up at the crate";
-    EXPECT_EQ(rb.position().y, root.transform().position().y);
+    EXPECT_NEAR(rb.position().y, root.transform().position().y, 1e-3f) << "resting: drawn where simulated";
 }
 
 // Counts collision reactions through private overrides, as a game component may declare them.

@@ -12,9 +12,9 @@ TEST_F(PhysicsTest, ABodyFallsFreelyUnderGravity) {
     engine.RunSeconds(1.0f);
     auto* rb = go.GetComponent<Rigidbody>();
     float t = static_cast<float>(Time::time());
-    EXPECT_NEAR(go.transform().position().y, 50 - 0.5f * 9.81f * t * t, 0.15f);
+    EXPECT_NEAR(rb->position().y, 50 - 0.5f * 9.81f * t * t, 0.15f);
     EXPECT_NEAR(rb->velocity().y, -9.81f * t, 0.2f);
-    EXPECT_EQ(rb->position().y, go.transform().position().y);
+    EXPECT_NEAR(go.transform().position().y, rb->position().y, 0.25f) << "drawn at most a step behind";
 }
 
 TEST_F(PhysicsTest, NothingMovesAtTimeScaleZero) {
@@ -46,8 +46,11 @@ TEST_F(PhysicsTest, MoveRotationTurnsADynamicBodyInOneStep) {
     rb->SetUseGravity(false);
     rb->MoveRotation(Quaternion::Euler(0, 90, 0));
     engine.RunFrames(2);
-    EXPECT_LT(Quaternion::Angle(go.transform().rotation(), Quaternion::Euler(0, 90, 0)), 0.5f);
+    EXPECT_LT(Quaternion::Angle(rb->rotation(), Quaternion::Euler(0, 90, 0)), 0.5f);
     EXPECT_NEAR(rb->angularVelocity().magnitude(), 0, 1e-4f) << "the turn does not keep spinning";
+    engine.RunFrames(3);
+    EXPECT_LT(Quaternion::Angle(go.transform().rotation(), Quaternion::Euler(0, 90, 0)), 0.5f)
+        << "drawn there a step later";
 }
 
 // The drag step writes 10·d² along the way to the target, capped at 100.
