@@ -11,6 +11,8 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <random>
 #include <vector>
@@ -20,6 +22,7 @@ using namespace engine;
 namespace {
 
 constexpr float Dt = 0.02f;
+constexpr int WarmSteps = 60, TimedSteps = 100;
 
 // Box positions of a loose heap above a floor, the same for both sides.
 std::vector<btVector3> Heap(int count) {
@@ -29,6 +32,10 @@ std::vector<btVector3> Heap(int count) {
     for (int i = 0; i < count; ++i)
         out.emplace_back(xz(rng), 1 + i * 0.02f + y(rng), xz(rng));
     return out;
+}
+
+Vector3 FromBare(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
 }
 
 // Bare Bullet with the engine's solver settings.
@@ -54,6 +61,7 @@ struct Bare {
         btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
         info.m_startWorldTransform.setOrigin(p);
         bodies.push_back(std::make_unique<btRigidBody>(info));
+        bodies.back()->setFlags(0); // the engine's bodies run without gyroscopic forces
         world.addRigidBody(bodies.back().get());
         return bodies.back().get();
     }
@@ -77,7 +85,8 @@ struct Engined {
         auto& go = GameObject::Create("Box");
         go.transform().SetPosition({p.x(), p.y(), p.z()});
         go.AddComponent<BoxCollider>();
-        go.AddComponent<Rigidbody>();
+        // Bare Bullet bodies have no damping; the engine's default angular drag would change the motion.
+        go.AddComponent<Rigidbody>().SetAngularDrag(0);
         boxes.push_back(&go);
         return go;
     }
@@ -87,24 +96,25 @@ void BareStep(benchmark::State& state) {
     Bare bare;
     for (auto p : Heap(static_cast<int>(state.range(0))))
         bare.Add(p, 1, &bare.box);
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < WarmSteps; ++i)
         bare.world.stepSimulation(Dt, 1, Dt);
     for (auto _ : state)
         bare.world.stepSimulation(Dt, 1, Dt);
 }
-BENCHMARK(BareStep)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+// Both sides time the same steps of the same motion: a fixed count after the same warm-up.
+BENCHMARK(BareStep)->Arg(1000)->Arg(2000)->Iterations(TimedSteps)->Unit(benchmark::kMillisecond);
 
 // A whole engine frame of one fixed step: components, the physics step, write-back and contacts.
 void EngineStep(benchmark::State& state) {
     Engined e;
     for (auto p : Heap(static_cast<int>(state.range(0))))
         e.Add(p);
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < WarmSteps; ++i)
         e.engine.Frame(Dt);
     for (auto _ : state)
         e.engine.Frame(Dt);
 }
-BENCHMARK(EngineStep)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineStep)->Arg(1000)->Arg(2000)->Iterations(TimedSteps)->Unit(benchmark::kMillisecond);
 
 // Rays from the heap's side, across it, as the look (15) and aim (500) rays do.
 const btVector3 RayFrom(-15, 1.5f, 0.3f), RayDir(1, 0, 0);
@@ -218,6 +228,37 @@ void EngineRayAfterChurn(benchmark::State& state) {
 }
 BENCHMARK(EngineRayAfterChurn)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// The comparison holds only while both sides simulate the same thing: steps both heaps and prints how far
+// apart their boxes ended up.
+void CheckSameMotion() {
+    constexpr int count = 1000;
+    Bare bare;
+    Engined e;
+    for (auto p : Heap(count)) {
+        bare.Add(p, 1, &bare.box);
+        e.Add(p);
+    }
+    for (int i = 0; i < WarmSteps + TimedSteps; ++i) {
+        bare.world.stepSimulation(Dt, 1, Dt);
+        e.engine.Frame(Dt);
+    }
+    float worst = 0;
+    for (int i = 0; i < count; ++i) {
+        Vector3 a = FromBare(bare.bodies[i + 1]->getWorldTransform().getOrigin());
+        worst = std::max(worst, Vector3::Distance(a, e.boxes[i]->transform().position()));
+    }
+    std::printf("same motion check: boxes of the two heaps at most %g m apart after %d steps\n", worst,
+                WarmSteps + TimedSteps);
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    CheckSameMotion();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

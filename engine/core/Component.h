@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -17,6 +18,17 @@ class Transform;
 class Collider;
 struct Collision;
 class Routine;
+
+// Contact reactions a component may override, as bits; the physics room skips reports nobody overrides.
+enum ContactReaction : unsigned {
+    TriggerEnterReaction = 1u << 0,
+    TriggerStayReaction = 1u << 1,
+    TriggerExitReaction = 1u << 2,
+    CollisionEnterReaction = 1u << 3,
+    CollisionStayReaction = 1u << 4,
+    CollisionExitReaction = 1u << 5,
+    AllContactReactions = (1u << 6) - 1,
+};
 
 // Identifies a started routine so its owner can stop it.
 struct RoutineHandle {
@@ -79,12 +91,34 @@ private:
     friend class GameObject;
     friend class Engine;
     GameObject* _gameObject = nullptr;
+    unsigned _contactReactions = AllContactReactions; // set from the type by AddComponent
     LifeTokenPtr _token = std::make_shared<LifeToken>();
     bool _awoken = false;
     bool _enabledNow = false;
     bool _started = false;
     bool _destroyPending = false;
 };
+
+// The contact reactions that T (or a class between Component and T) declares. A declaration that cannot be
+// read from here (private, overloaded) counts as an override.
+template <class T> constexpr unsigned ContactReactionsOf() {
+    using Trigger = void (Component::*)(Collider&);
+    using Contact = void (Component::*)(const Collision&);
+    unsigned mask = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerEnter), Trigger>; })
+        mask |= TriggerEnterReaction;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerStay), Trigger>; })
+        mask |= TriggerStayReaction;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerExit), Trigger>; })
+        mask |= TriggerExitReaction;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionEnter), Contact>; })
+        mask |= CollisionEnterReaction;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionStay), Contact>; })
+        mask |= CollisionStayReaction;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionExit), Contact>; })
+        mask |= CollisionExitReaction;
+    return mask;
+}
 
 // A component with an enabled flag; disabling it runs OnDisable and stops its frame reactions.
 class Behaviour : public Component {

@@ -59,6 +59,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_gameObject = this;
+    _contactReactions |= component->_contactReactions;
     Component& c = *component;
     _components.push_back(std::move(component));
     if (_prototype)

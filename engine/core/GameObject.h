@@ -50,6 +50,7 @@ public:
     template <class T, class... A> T& AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
+        owned->_contactReactions = ContactReactionsOf<T>();
         T& ref = *owned;
         Attach(std::move(owned));
         return ref;
@@ -93,6 +94,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    // Contact reactions (ContactReaction bits) that some component ever added here overrides; the bits stay
+    // when the component goes, which only costs a few reports that reach nobody.
+    unsigned contactReactions() const { return _contactReactions; }
 
     // First active object with this exact name in the loaded scenes.
     static GameObject* Find(std::string_view name);
@@ -117,6 +121,7 @@ private:
     std::string _name;
     std::string _tag = "Untagged";
     int _layer = 0;
+    unsigned _contactReactions = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _prototype = false;

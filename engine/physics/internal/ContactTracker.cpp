@@ -13,12 +13,17 @@ namespace {
 
 constexpr float TouchDistance = 0.005f; // contact points further apart than this are only near
 
-bool KeyLess(unsigned a0, unsigned b0, unsigned a1, unsigned b1) {
-    return a0 != a1 ? a0 < a1 : b0 < b1;
+// The reaction bit a report of this kind and phase calls.
+unsigned ReactionBit(bool trigger, int phase) {
+    return 1u << ((trigger ? 0 : 3) + phase);
 }
 
-unsigned IdOf(const Collider& c) {
-    return PhysicsWorld::IdOf(c);
+// Whether a component on the collider's object or on its rigid body's object overrides the reaction.
+bool Listens(const Collider& c, unsigned bit) {
+    if (c.gameObject().contactReactions() & bit)
+        return true;
+    Rigidbody* rb = PhysicsWorld::AttachedBody(c);
+    return rb && (rb->gameObject().contactReactions() & bit);
 }
 
 // Calls `call` on every enabled component of the collider's object and of its rigid body's object.
@@ -64,73 +69,91 @@ void ContactTracker::Gather(btCollisionDispatcher& dispatcher) {
     int count = dispatcher.getNumManifolds();
     for (int m = 0; m < count; ++m) {
         btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+        int points = manifold->getNumContacts();
+        if (points == 0)
+            continue;
+        const btCollisionObject* o0 = manifold->getBody0();
+        const btCollisionObject* o1 = manifold->getBody1();
+        // With a single collider on each side every point names the same pair: the first touching one
+        // stands for it. Otherwise each pair is taken once per manifold, at its first touching point.
+        bool single = PhysicsWorld::SingleCollider(o0) && PhysicsWorld::SingleCollider(o1);
+        size_t first = _scratch.size();
+        for (int p = 0; p < points; ++p) {
             const btManifoldPoint& pt = manifold->getContactPoint(p);
             if (pt.getDistance() > TouchDistance)
                 continue;
-            Collider* a = PhysicsWorld::ColliderOf(manifold->getBody0(), pt.m_index0);
-            Collider* b = PhysicsWorld::ColliderOf(manifold->getBody1(), pt.m_index1);
-            if (!a || !b || a == b)
+            const ColliderState* a = PhysicsWorld::PartOf(o0, pt.m_index0);
+            const ColliderState* b = PhysicsWorld::PartOf(o1, pt.m_index1);
+            if (!a || !b || a == b) {
+                if (single)
+                    break;
                 continue;
+            }
             Pair pair;
             pair.normal = FromBt(pt.m_normalWorldOnB);
-            pair.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-            if (IdOf(*a) > IdOf(*b)) {
+            if (a->id > b->id) {
                 std::swap(a, b);
                 pair.normal = -pair.normal;
             }
-            pair.idA = IdOf(*a);
-            pair.idB = IdOf(*b);
-            pair.rawA = a;
-            pair.rawB = b;
-            pair.trigger = a->isTrigger() || b->isTrigger();
-            _scratch.push_back(std::move(pair));
+            pair.key = (std::uint64_t(a->id) << 32) | b->id;
+            if (std::any_of(_scratch.begin() + first, _scratch.end(),
+                            [&](const Pair& seen) { return seen.key == pair.key; }))
+                continue;
+            pair.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+            pair.a = a->owner;
+            pair.b = b->owner;
+            pair.trigger = a->trigger || b->trigger;
+            _scratch.push_back(pair);
+            if (single)
+                break;
         }
     }
+    // A pair can still show up in more than one manifold (compound children): the first one wins.
     std::stable_sort(_scratch.begin(), _scratch.end(),
-                     [](const Pair& x, const Pair& y) { return KeyLess(x.idA, x.idB, y.idA, y.idB); });
+                     [](const Pair& x, const Pair& y) { return x.key < y.key; });
     _scratch.erase(std::unique(_scratch.begin(), _scratch.end(),
-                               [](const Pair& x, const Pair& y) { return x.idA == y.idA && x.idB == y.idB; }),
+                               [](const Pair& x, const Pair& y) { return x.key == y.key; }),
                    _scratch.end());
-    for (auto& pair : _scratch) {
-        pair.a = pair.rawA;
-        pair.b = pair.rawB;
-    }
 }
 
 void ContactTracker::Update(btCollisionDispatcher& dispatcher) {
     Gather(dispatcher);
     if (_scratch.empty() && _pairs.empty())
         return;
-    // Work out the reactions first: they may add or remove colliders, which edits _pairs.
-    std::vector<std::pair<Pair, Phase>> reports;
-    reports.reserve(_scratch.size() + 4);
+    // Work out the reactions first: they may add or remove colliders, which edits _pairs. The list is
+    // taken out of the member while it runs, so nothing a reaction does can touch it.
+    std::vector<Report> reports = std::move(_reports);
+    reports.clear();
     size_t i = 0, j = 0;
     while (i < _pairs.size() || j < _scratch.size()) {
-        if (j == _scratch.size() ||
-            (i < _pairs.size() && KeyLess(_pairs[i].idA, _pairs[i].idB, _scratch[j].idA, _scratch[j].idB))) {
-            reports.emplace_back(_pairs[i++], Phase::Exit);
-        } else if (i == _pairs.size() ||
-                   KeyLess(_scratch[j].idA, _scratch[j].idB, _pairs[i].idA, _pairs[i].idB)) {
-            reports.emplace_back(_scratch[j++], Phase::Enter);
+        if (j == _scratch.size() || (i < _pairs.size() && _pairs[i].key < _scratch[j].key)) {
+            reports.push_back({_pairs[i++], Phase::Exit});
+        } else if (i == _pairs.size() || _scratch[j].key < _pairs[i].key) {
+            reports.push_back({_scratch[j++], Phase::Enter});
         } else {
-            reports.emplace_back(_scratch[j++], Phase::Stay);
+            reports.push_back({_scratch[j++], Phase::Stay});
             ++i;
         }
     }
     _pairs.swap(_scratch);
-    for (auto& [pair, phase] : reports)
-        Report(pair, phase);
+    for (auto& report : reports)
+        Deliver(report.pair, report.phase);
+    _reports = std::move(reports);
 }
 
-void ContactTracker::Report(const Pair& pair, Phase phase) {
-    auto live = [](const Ref<Collider>& c) {
-        return c && PhysicsWorld::InWorld(*c);
-    };
-    if (!live(pair.a) || !live(pair.b))
-        return;
+void ContactTracker::Deliver(const Pair& pair, Phase phase) {
     Collider& a = *pair.a;
     Collider& b = *pair.b;
+    auto live = [&] {
+        return PhysicsWorld::InWorld(a) && PhysicsWorld::InWorld(b);
+    };
+    if (!live())
+        return;
+    // Sides whose objects have no component overriding this reaction are skipped: the call would do nothing.
+    unsigned bit = ReactionBit(pair.trigger, static_cast<int>(phase));
+    bool toA = Listens(a, bit), toB = Listens(b, bit);
+    if (!toA && !toB)
+        return;
     if (pair.trigger) {
         auto tell = [phase](Collider& self, Collider& other) {
             ForTargets(self, [&](Component& c) {
@@ -144,8 +167,9 @@ void ContactTracker::Report(const Pair& pair, Phase phase) {
                     c.OnTriggerExit(other);
             });
         };
-        tell(a, b);
-        if (live(pair.a) && live(pair.b))
+        if (toA)
+            tell(a, b);
+        if (live() && Listens(b, bit))
             tell(b, a);
         return;
     }
@@ -160,14 +184,15 @@ void ContactTracker::Report(const Pair& pair, Phase phase) {
                 c.OnCollisionExit(info);
         });
     };
-    tell(a, b, pair.point, pair.normal);
-    if (live(pair.a) && live(pair.b))
+    if (toA)
+        tell(a, b, pair.point, pair.normal);
+    if (live() && Listens(b, bit))
         tell(b, a, pair.point, -pair.normal);
 }
 
 void ContactTracker::Forget(const Collider* collider) {
     auto gone = [collider](const Pair& p) {
-        return p.a.get() == collider || p.b.get() == collider || !p.a || !p.b;
+        return p.a == collider || p.b == collider;
     };
     _pairs.erase(std::remove_if(_pairs.begin(), _pairs.end(), gone), _pairs.end());
 }

@@ -39,6 +39,18 @@ Info InfoOf(const btCollisionObject* o) {
     return info;
 }
 
+// Layer and trigger flag kept in the collision object's second user index, so the broadphase filter, which
+// runs for every overlapping pair of every step, need not reach the states.
+constexpr int FilterKnown = 1 << 8, FilterTrigger = 1 << 5, FilterLayer = 31;
+
+int FilterBits(int layer, bool trigger) {
+    return FilterKnown | (trigger ? FilterTrigger : 0) | (layer & FilterLayer);
+}
+
+bool Known(int bits) {
+    return bits >= 0 && (bits & FilterKnown); // Bullet's default is -1
+}
+
 // Decides which pairs the broadphase keeps: the layer matrix, and the pairs that can never matter.
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -46,6 +58,12 @@ struct PairFilter : btOverlapFilterCallback {
         auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
         if (!a || !b)
             return true;
+        int fa = a->getUserIndex2(), fb = b->getUserIndex2();
+        if (Known(fa) && Known(fb) && !((fa | fb) & FilterTrigger)) {
+            if (Physics::GetIgnoreLayerCollision(fa & FilterLayer, fb & FilterLayer))
+                return false;
+            return !(a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject());
+        }
         Info ia = InfoOf(a), ib = InfoOf(b);
         if (Physics::GetIgnoreLayerCollision(ia.layer, ib.layer))
             return false;
@@ -240,8 +258,13 @@ bool PhysicsWorld::Accepts(const Collider& c, int layerMask, bool triggers) {
 }
 
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o, int childIndex) {
+    const ColliderState* part = PartOf(o, childIndex);
+    return part ? part->owner : nullptr;
+}
+
+const ColliderState* PhysicsWorld::PartOf(const btCollisionObject* o, int childIndex) {
     if (o->getUserIndex() == KindCollider)
-        return static_cast<const ColliderState*>(o->getUserPointer())->owner;
+        return static_cast<const ColliderState*>(o->getUserPointer());
     if (o->getUserIndex() != KindBody)
         return nullptr;
     auto* b = static_cast<const BodyState*>(o->getUserPointer());
@@ -249,13 +272,18 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o, int childIndex) {
         return nullptr;
     if (childIndex < 0 || childIndex >= static_cast<int>(b->parts.size()))
         childIndex = 0;
-    return b->parts[childIndex]->owner;
+    return b->parts[childIndex];
+}
+
+bool PhysicsWorld::SingleCollider(const btCollisionObject* o) {
+    return o->getUserIndex() != KindBody ||
+           static_cast<const BodyState*>(o->getUserPointer())->parts.size() < 2;
 }
 
 void PhysicsWorld::BodyPose(const BodyState& b, Vector3& position, Quaternion& rotation) {
     const btTransform& w = b.body->getWorldTransform();
     rotation = FromBt(w.getRotation());
-    position = FromBt(w.getOrigin() - w.getBasis() * b.comOffset);
+    position = FromBt(b.comOffset.isZero() ? w.getOrigin() : w.getOrigin() - w.getBasis() * b.comOffset);
 }
 
 void PhysicsWorld::BodyVelocityBeforeStep(const Rigidbody& r, btVector3& linear, btVector3& angular,
@@ -299,6 +327,7 @@ void PhysicsWorld::ResolveCollider(ColliderState& c) {
             rb && rb->_state && rb->_state->world == this)
             c.attached = rb;
     c.layer = col.gameObject().layer();
+    c.trigger = col.isTrigger();
     c.shape = BuildShape(col, col.transform().lossyScale());
     if (!c.shape)
         return;
@@ -312,6 +341,7 @@ void PhysicsWorld::ResolveCollider(ColliderState& c) {
     c.object->setCollisionShape(c.shape.get());
     c.object->setUserIndex(KindCollider);
     c.object->setUserPointer(&c);
+    c.object->setUserIndex2(FilterBits(c.layer, c.trigger));
     int flags = c.attached ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (col.isTrigger())
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -409,6 +439,7 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
     b.body->setWorldTransform(frame);
     b.body->setInterpolationWorldTransform(frame);
     b.layer = r.gameObject().layer();
+    b.body->setUserIndex2(FilterBits(b.layer, false));
     ApplySettings(b);
     _world->addRigidBody(b.body.get());
     b.inWorld = true;
@@ -600,6 +631,9 @@ void PhysicsWorld::SyncOut() {
         if (b->restoreAngular)
             body.setAngularVelocity(b->savedAngular);
         b->restoreLinear = b->restoreAngular = false;
+        // Bullet neither integrates nor solves a sleeping body, so its pose is the one last written.
+        if (!body.isActive())
+            continue;
         const btTransform& now = body.getWorldTransform();
         if (now.getOrigin() == b->written.getOrigin() && now.getBasis() == b->written.getBasis())
             continue;

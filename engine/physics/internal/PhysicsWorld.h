@@ -37,6 +37,7 @@ struct ColliderState {
     bool pending = false;                      // waits for the next flush to (re)join the world
     unsigned version = 0;                      // transform version the own object was placed at
     int layer = 0;
+    bool trigger = false; // the collider's trigger flag when it last joined the world
 };
 
 struct BodyState {
@@ -109,6 +110,9 @@ public:
     btDiscreteDynamicsWorld& dynamics() { return *_world; }
     // The collider behind a collision object and compound child index, or none.
     static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
+    static const ColliderState* PartOf(const btCollisionObject* object, int childIndex);
+    // Whether every child index of the object names the same collider (or none).
+    static bool SingleCollider(const btCollisionObject* object);
     // Whether the collider is registered in a world (contact reports skip colliders that left).
     static bool InWorld(const Collider& collider);
     // Whether a query with this mask and trigger rule reports the collider.

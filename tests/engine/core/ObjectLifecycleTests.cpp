@@ -181,3 +181,42 @@ TEST_F(LifecycleTest, TransformsComposeAndDetachKeepingTheWorldPose) {
     EXPECT_NEAR(child.transform().position().x, 11, 1e-5);
     EXPECT_EQ(parent.transform().childCount(), 0);
 }
+
+namespace {
+struct Silent : Behaviour {
+    void Update() override {}
+};
+struct Toucher : Behaviour {
+    void OnCollisionEnter(const Collision&) override {}
+    void OnTriggerExit(Collider&) override {}
+};
+struct HiddenToucher : Behaviour {
+private:
+    void OnCollisionStay(const Collision&) override {}
+};
+struct InheritedToucher : Toucher {};
+} // namespace
+
+TEST_F(LifecycleTest, ContactReactionsAreTheOnesATypeOverrides) {
+    struct Case {
+        const char* type;
+        unsigned found, expected;
+    };
+    const Case cases[] = {
+        {"plain component", ContactReactionsOf<Component>(), 0},
+        {"behaviour with other reactions", ContactReactionsOf<Silent>(), 0},
+        {"public overrides", ContactReactionsOf<Toucher>(), CollisionEnterReaction | TriggerExitReaction},
+        {"private override", ContactReactionsOf<HiddenToucher>(), CollisionStayReaction},
+        {"inherited overrides", ContactReactionsOf<InheritedToucher>(),
+         CollisionEnterReaction | TriggerExitReaction},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.found, c.expected) << c.type;
+
+    auto& go = GameObject::Create("Listener");
+    go.AddComponent<Silent>();
+    EXPECT_EQ(go.contactReactions(), 0u);
+    go.AddComponent<Toucher>();
+    go.AddComponent<HiddenToucher>();
+    EXPECT_EQ(go.contactReactions(), CollisionEnterReaction | TriggerExitReaction | CollisionStayReaction);
+}

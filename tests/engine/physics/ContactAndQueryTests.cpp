@@ -60,6 +60,39 @@ TEST_F(PhysicsTest, ALandingReportsACollisionToTheBodyObjectWithTheImpactSpeed) 
     EXPECT_EQ(rb.position().y, root.transform().position().y);
 }
 
+// Counts collision reactions through private overrides, as a game component may declare them.
+class PrivateLog : public Behaviour {
+public:
+    int enter = 0, stay = 0;
+
+private:
+    void OnCollisionEnter(const Collision&) override { ++enter; }
+    void OnCollisionStay(const Collision&) override { ++stay; }
+};
+
+TEST_F(PhysicsTest, ContactsReachListenersThatCameLateOrSitOnTheBodyObject) {
+    Floor();
+    auto& crate = Box("Crate", {0, 0.5f, 0});
+    auto& root = GameObject::Create("Cart");
+    root.transform().SetPosition({3, 0.5f, 0});
+    root.AddComponent<Rigidbody>();
+    GameObject::Create("Wheel", &root.transform()).AddComponent<BoxCollider>();
+    auto& rootLog = root.AddComponent<PrivateLog>();
+    engine.RunSeconds(0.5f);
+    EXPECT_EQ(rootLog.enter, 1) << "a child collider reports to the body's object";
+    EXPECT_GT(rootLog.stay, 0);
+
+    // The crate touched the floor before anyone listened: the contact goes on, it does not begin now.
+    auto& lateLog = crate.AddComponent<ContactLog>();
+    engine.RunSeconds(0.5f);
+    EXPECT_EQ(lateLog.collisionEnter, 0);
+    crate.transform().SetPosition({0, 3, 0});
+    engine.RunSeconds(0.2f);
+    EXPECT_EQ(lateLog.collisionExit, 1);
+    engine.RunSeconds(1);
+    EXPECT_EQ(lateLog.collisionEnter, 1);
+}
+
 TEST_F(PhysicsTest, ARayThatHitsAChildColliderAnswersTheBodysTransform) {
     auto& root = GameObject::Create("Car");
     root.transform().SetPosition({0, 0, 10});
