@@ -16,6 +16,7 @@ struct State {
     std::array<bool, kMouseButtons> mouseHeld{}, mouseDown{}, mouseUp{};
     std::vector<PointerState> pointers;
     Vector2 mousePosition;
+    Vector2 mouseOwn; // where the mouse itself last was: fingers move mousePosition, not the delta
     Vector2 mouseDelta;
     Vector2 scroll;
     bool anyDown = false;
@@ -42,10 +43,13 @@ PointerState& PointerFor(int id) {
     return list.back();
 }
 
-void MoveMouse(Vector2 to) {
+void MoveMouse(const InputEvent& e) {
     auto& s = S();
-    s.mouseDelta += to - s.mousePosition;
-    s.mousePosition = to;
+    if (e.pointerId == InputEvent::kMousePointer) {
+        s.mouseDelta += e.position - s.mouseOwn;
+        s.mouseOwn = e.position;
+    }
+    s.mousePosition = e.position;
 }
 
 void ApplyKey(const InputEvent& e) {
@@ -84,7 +88,7 @@ void ApplyPointer(const InputEvent& e) {
     auto& s = S();
     bool mouse = e.pointerId == InputEvent::kMousePointer;
     if (e.type == InputEvent::Type::PointerMove) {
-        MoveMouse(e.position);
+        MoveMouse(e);
         for (auto& p : s.pointers)
             if (p.pointerId == e.pointerId && p.pressed) {
                 p.delta += e.position - p.position;
@@ -94,11 +98,17 @@ void ApplyPointer(const InputEvent& e) {
         return;
     }
     bool pressed = e.type == InputEvent::Type::PointerDown;
-    MoveMouse(e.position);
+    MoveMouse(e);
     if (mouse)
         ApplyMouseButton(e, pressed);
     if (!IsPointer(e))
         return;
+    if (!pressed) {
+        // The release of a pointer that is not down (forgotten by Reset) leaves no phantom touch behind.
+        const PointerState* known = Input::GetPointer(e.pointerId);
+        if (!known || !known->pressed)
+            return;
+    }
     PointerState& p = PointerFor(e.pointerId);
     if (pressed) {
         if (!p.pressed)

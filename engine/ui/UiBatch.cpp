@@ -162,8 +162,8 @@ void UiBatch::AddText(const Text& text, Rect r, float scale, Color tint, Clip cl
         float advance = _fonts->Get(ch, px).advance;
         if (text.wrap && !line.chars.empty() && line.width + advance > r.width) {
             Line next;
-            if (IsCjk(ch) || lastBreak < 0) {
-                // break here
+            if (IsCjk(ch) || lastBreak < 0 || ch == U' ') {
+                // break here (an overflowing space ends the line; the word before it fits)
             } else {
                 next.chars.assign(line.chars.begin() + lastBreak + 1, line.chars.end());
                 line.chars.resize(lastBreak);
