@@ -126,7 +126,8 @@ void UiBatch::AddImage(const Image& image, Rect r, Color tint, Clip clip) {
     }
     Rect uv{0, 0, 1, 1};
     if (image.type == Image::Type::Filled) {
-        float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+        // A broken fill (NaN) draws nothing rather than NaN-sized quads.
+        float fill = std::isfinite(image.fillAmount) ? std::clamp(image.fillAmount, 0.0f, 1.0f) : 0.0f;
         if (fill <= 0)
             return;
         r.width *= fill;
