@@ -35,7 +35,7 @@ struct ColliderState {
     std::unique_ptr<btCollisionShape> shape;   // scaled shape, around the collider's centre
     std::unique_ptr<btCollisionObject> object; // own object: static colliders and triggers
     bool pending = false;                      // waits for the next flush to (re)join the world
-    unsigned version = 0;                      // transform version the own object was placed at
+    unsigned version = 0;                      // transform version the collider was placed or checked at
     int layer = 0;
     bool trigger = false; // the collider's trigger flag when it last joined the world
 };
@@ -134,6 +134,12 @@ private:
     void DropOwnObject(ColliderState& collider);
     void DetachPart(ColliderState& collider);
     void DropJointsOf(btRigidBody* body);
+    // Transform changes the per-step sync must not pass on as they are: non-finite poses, colliders
+    // whose nearest body changed (reparenting), and sleepers left behind by a teleported body.
+    void CheckMoved();
+    Rigidbody* NearestBody(const Collider& collider) const;
+    // Wakes the sleeping bodies whose bounds touch the object's, before it goes or moves away.
+    void WakeAround(const btCollisionObject& object);
     void ApplyMoves(float dt);
     void SyncOut();
 
