@@ -43,6 +43,18 @@ PointerState& PointerFor(int id) {
     return list.back();
 }
 
+// A mouse button's state of this frame; a finger with that state counts as button 0.
+bool MouseButtonState(int button, const std::array<bool, kMouseButtons>& mouse, bool PointerState::*finger) {
+    if (button < 0 || button >= kMouseButtons)
+        return false;
+    if (mouse[button])
+        return true;
+    return button == 0 &&
+           std::any_of(S().pointers.begin(), S().pointers.end(), [finger](const PointerState& p) {
+               return p.pointerId != InputEvent::kMousePointer && p.*finger;
+           });
+}
+
 void MoveMouse(const InputEvent& e) {
     auto& s = S();
     if (e.pointerId == InputEvent::kMousePointer) {
@@ -189,31 +201,13 @@ bool Input::anyKeyDown() {
 }
 
 bool Input::GetMouseButton(int button) {
-    if (button < 0 || button >= kMouseButtons)
-        return false;
-    if (S().mouseHeld[button])
-        return true;
-    return button == 0 && std::any_of(S().pointers.begin(), S().pointers.end(), [](const PointerState& p) {
-               return p.pointerId != InputEvent::kMousePointer && p.pressed;
-           });
+    return MouseButtonState(button, S().mouseHeld, &PointerState::pressed);
 }
 bool Input::GetMouseButtonDown(int button) {
-    if (button < 0 || button >= kMouseButtons)
-        return false;
-    if (S().mouseDown[button])
-        return true;
-    return button == 0 && std::any_of(S().pointers.begin(), S().pointers.end(), [](const PointerState& p) {
-               return p.pointerId != InputEvent::kMousePointer && p.downThisFrame;
-           });
+    return MouseButtonState(button, S().mouseDown, &PointerState::downThisFrame);
 }
 bool Input::GetMouseButtonUp(int button) {
-    if (button < 0 || button >= kMouseButtons)
-        return false;
-    if (S().mouseUp[button])
-        return true;
-    return button == 0 && std::any_of(S().pointers.begin(), S().pointers.end(), [](const PointerState& p) {
-               return p.pointerId != InputEvent::kMousePointer && p.upThisFrame;
-           });
+    return MouseButtonState(button, S().mouseUp, &PointerState::upThisFrame);
 }
 Vector2 Input::mousePosition() {
     return S().mousePosition;
