@@ -36,7 +36,7 @@ void Setup(engine::Engine&, const engine::AppOptions& options, const std::filesy
         std::ofstream(dataFolder / "remote-config.json") << "{\"ad_delay\": " << demoAdDelaySeconds << "}\n";
     if (options.demo && !narrator) {
         narrator = std::make_unique<DemoNarrator>();
-        engine::SceneManager::sceneLoaded.Add(narrator.get(), &DemoNarrator::OnSceneLoaded);
+        engine::SceneManager::onSceneLoaded.Add(narrator.get(), &DemoNarrator::OnSceneLoaded);
         narrator->analytics.onRecord = [](const sdk::AnalyticsRecord& record) {
             if (record.service != "event-log")
                 return; // both services get every event; print each once

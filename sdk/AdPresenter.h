@@ -2,7 +2,7 @@
 // The full-screen ad screen ("AdScreen" with its "AdCloseButton") that the ad manager puts above
 // everything while an ad is up. The manager owns the timing; a presenter only shows the screen, offers the
 // close button when told and reports the press through onClosePressed.
-// The UI screen implements this once the UI layer is in; until then HeadlessAdPresenter stands in.
+// UiAdPresenter is the game's screen; HeadlessAdPresenter stands in for tests that need no UI.
 #include "sdk/AdType.h"
 
 #include <functional>

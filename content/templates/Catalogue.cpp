@@ -10,7 +10,6 @@
 namespace content {
 
 namespace {
-using engine::Color;
 using engine::PrimitiveType;
 
 // Placeholder maps and levels: a few props on the ground until the real maps and missions are built.

@@ -20,7 +20,6 @@
 namespace content {
 
 namespace {
-using engine::Color;
 using engine::PrimitiveType;
 
 void Player(engine::GameObject& root) {

@@ -27,13 +27,6 @@ RectTransform& MakePanel(RectTransform& parent, const std::string& name, Vector2
     return rt;
 }
 
-RectTransform& MakeScreen(RectTransform& parent, const std::string& name, engine::Color color) {
-    auto& rt = RectTransform::Create(name, &parent);
-    rt.Stretch();
-    Fill(rt, color);
-    return rt;
-}
-
 engine::Text& MakeText(RectTransform& parent, const std::string& name, const std::string& text,
                        Vector2 anchorAt, Vector2 size, Vector2 position, int fontSize,
                        engine::TextAnchor alignment) {

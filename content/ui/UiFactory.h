@@ -31,9 +31,6 @@ engine::RectTransform& MakeCanvas(const std::string& name, int sortingOrder = 0)
 engine::RectTransform& MakePanel(engine::RectTransform& parent, const std::string& name,
                                  engine::Vector2 anchorAt, engine::Vector2 size,
                                  engine::Vector2 position = {}, engine::Color color = palette::panel);
-// A full-screen panel (stretched over its parent).
-engine::RectTransform& MakeScreen(engine::RectTransform& parent, const std::string& name,
-                                  engine::Color color = palette::panel);
 engine::Text& MakeText(engine::RectTransform& parent, const std::string& name, const std::string& text,
                        engine::Vector2 anchorAt, engine::Vector2 size, engine::Vector2 position = {},
                        int fontSize = 40, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);

@@ -88,10 +88,7 @@ bool HasDisplay() {
 }
 } // namespace
 
-struct App::Platform {};
-
 App::App(AppOptions options) : _options(std::move(options)) {}
-App::~App() = default;
 
 int App::Run(const std::function<void(Engine&, const AppOptions&, const std::filesystem::path&)>& setup) {
     const auto dataFolder = DataFolder::Resolve(_options.dataDir);

@@ -14,7 +14,6 @@ namespace engine {
 class App {
 public:
     explicit App(AppOptions options);
-    ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
@@ -26,9 +25,7 @@ public:
     const AppOptions& options() const { return _options; }
 
 private:
-    struct Platform;
     AppOptions _options;
-    std::unique_ptr<Platform> _platform;
 };
 
 } // namespace engine

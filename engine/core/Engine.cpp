@@ -336,7 +336,7 @@ void Engine::DoLoad(int buildIndex) {
     _building = nullptr;
     for (size_t i = 0; i < _systems.size(); ++i)
         _systems[i]->SceneLoaded(*_active);
-    SceneManager::sceneLoaded.Raise(*_active);
+    SceneManager::onSceneLoaded.Raise(*_active);
     // The load ends the frame: what its reactions destroyed (a second singleton copy) goes before any Start.
     ProcessDestroys();
     Compact();

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Event<Scene&> SceneManager::sceneLoaded;
+Event<Scene&> SceneManager::onSceneLoaded;
 
 namespace {
 std::map<int, SceneDefinition>& Definitions() {

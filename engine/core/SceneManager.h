@@ -25,7 +25,7 @@ struct SceneManager {
     static bool loadPending();
 
     // After a scene was built and its objects' creation and enable reactions ran.
-    static Event<Scene&> sceneLoaded;
+    static Event<Scene&> onSceneLoaded;
 };
 
 struct SceneDefinition {

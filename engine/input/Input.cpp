@@ -16,6 +16,7 @@ struct State {
     std::array<bool, kMouseButtons> mouseHeld{}, mouseDown{}, mouseUp{};
     std::vector<PointerState> pointers;
     Vector2 mousePosition;
+    Vector2 mouseOwn; // where the mouse itself last was: fingers move mousePosition, not the delta
     Vector2 mouseDelta;
     Vector2 scroll;
     bool anyDown = false;
@@ -42,10 +43,25 @@ PointerState& PointerFor(int id) {
     return list.back();
 }
 
-void MoveMouse(Vector2 to) {
+// A mouse button's state of this frame; a finger with that state counts as button 0.
+bool MouseButtonState(int button, const std::array<bool, kMouseButtons>& mouse, bool PointerState::*finger) {
+    if (button < 0 || button >= kMouseButtons)
+        return false;
+    if (mouse[button])
+        return true;
+    return button == 0 &&
+           std::any_of(S().pointers.begin(), S().pointers.end(), [finger](const PointerState& p) {
+               return p.pointerId != InputEvent::kMousePointer && p.*finger;
+           });
+}
+
+void MoveMouse(const InputEvent& e) {
     auto& s = S();
-    s.mouseDelta += to - s.mousePosition;
-    s.mousePosition = to;
+    if (e.pointerId == InputEvent::kMousePointer) {
+        s.mouseDelta += e.position - s.mouseOwn;
+        s.mouseOwn = e.position;
+    }
+    s.mousePosition = e.position;
 }
 
 void ApplyKey(const InputEvent& e) {
@@ -84,7 +100,7 @@ void ApplyPointer(const InputEvent& e) {
     auto& s = S();
     bool mouse = e.pointerId == InputEvent::kMousePointer;
     if (e.type == InputEvent::Type::PointerMove) {
-        MoveMouse(e.position);
+        MoveMouse(e);
         for (auto& p : s.pointers)
             if (p.pointerId == e.pointerId && p.pressed) {
                 p.delta += e.position - p.position;
@@ -94,11 +110,17 @@ void ApplyPointer(const InputEvent& e) {
         return;
     }
     bool pressed = e.type == InputEvent::Type::PointerDown;
-    MoveMouse(e.position);
+    MoveMouse(e);
     if (mouse)
         ApplyMouseButton(e, pressed);
     if (!IsPointer(e))
         return;
+    if (!pressed) {
+        // The release of a pointer that is not down (forgotten by Reset) leaves no phantom touch behind.
+        const PointerState* known = Input::GetPointer(e.pointerId);
+        if (!known || !known->pressed)
+            return;
+    }
     PointerState& p = PointerFor(e.pointerId);
     if (pressed) {
         if (!p.pressed)
@@ -179,31 +201,13 @@ bool Input::anyKeyDown() {
 }
 
 bool Input::GetMouseButton(int button) {
-    if (button < 0 || button >= kMouseButtons)
-        return false;
-    if (S().mouseHeld[button])
-        return true;
-    return button == 0 && std::any_of(S().pointers.begin(), S().pointers.end(), [](const PointerState& p) {
-               return p.pointerId != InputEvent::kMousePointer && p.pressed;
-           });
+    return MouseButtonState(button, S().mouseHeld, &PointerState::pressed);
 }
 bool Input::GetMouseButtonDown(int button) {
-    if (button < 0 || button >= kMouseButtons)
-        return false;
-    if (S().mouseDown[button])
-        return true;
-    return button == 0 && std::any_of(S().pointers.begin(), S().pointers.end(), [](const PointerState& p) {
-               return p.pointerId != InputEvent::kMousePointer && p.downThisFrame;
-           });
+    return MouseButtonState(button, S().mouseDown, &PointerState::downThisFrame);
 }
 bool Input::GetMouseButtonUp(int button) {
-    if (button < 0 || button >= kMouseButtons)
-        return false;
-    if (S().mouseUp[button])
-        return true;
-    return button == 0 && std::any_of(S().pointers.begin(), S().pointers.end(), [](const PointerState& p) {
-               return p.pointerId != InputEvent::kMousePointer && p.upThisFrame;
-           });
+    return MouseButtonState(button, S().mouseUp, &PointerState::upThisFrame);
 }
 Vector2 Input::mousePosition() {
     return S().mousePosition;

@@ -40,7 +40,8 @@ struct Input {
     static bool GetMouseButtonUp(int button);
     // The last position of the mouse (or of the latest touch), pixels.
     static Vector2 mousePosition();
-    // Mouse movement during this frame, pixels.
+    // Movement of the mouse itself during this frame, pixels (touches move mousePosition only, so
+    // several fingers never add up to a jump).
     static Vector2 mouseDelta();
     static Vector2 mouseScrollDelta();
 

@@ -195,10 +195,14 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int 
         Log::Warning("Physics query ignored: non-finite sphere");
         return {};
     }
-    PhysicsWorld* world = QueryWorld();
-    if (!world || radius <= 0)
+    if (radius < 0) {
+        Log::Warning("Physics query ignored: sphere radius {0} is negative", radius);
         return {};
-    btSphereShape sphere(radius);
+    }
+    PhysicsWorld* world = QueryWorld();
+    if (!world)
+        return {};
+    btSphereShape sphere(std::max(radius, 1e-4f)); // radius 0 asks which colliders hold the point
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));

@@ -23,6 +23,12 @@ physics_detail::PhysicsWorld& PhysicsSystem::WorldFor(const GameObject& object) 
     for (auto& entry : _worlds)
         if (entry.scene == scene)
             return *entry.world;
+    // While the active scene is torn down, what registers (made or enabled by OnDestroy, survivors too)
+    // joins the leaving world, which moves the survivors on and is freed after the load.
+    if (scene == &engine.activeScene())
+        for (auto& entry : _worlds)
+            if (!entry.scene)
+                return *entry.world;
     _worlds.push_back({scene, std::make_unique<physics_detail::PhysicsWorld>()});
     return *_worlds.back().world;
 }

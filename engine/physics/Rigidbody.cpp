@@ -171,7 +171,7 @@ Vector3 Rigidbody::position() const {
         return transform().position();
     Vector3 p;
     Quaternion q;
-    physics_detail::PhysicsWorld::BodyPose(*_state, p, q);
+    physics_detail::PhysicsWorld::CurrentPose(*_state, p, q);
     return p;
 }
 
@@ -180,7 +180,7 @@ Quaternion Rigidbody::rotation() const {
         return transform().rotation();
     Vector3 p;
     Quaternion q;
-    physics_detail::PhysicsWorld::BodyPose(*_state, p, q);
+    physics_detail::PhysicsWorld::CurrentPose(*_state, p, q);
     return q;
 }
 

@@ -49,7 +49,8 @@ public:
     Vector3 angularVelocity() const; // rad/s, world
     void SetAngularVelocity(Vector3 velocity);
 
-    // The body's own pose (the object's origin) as simulated, which the transform follows.
+    // The body's own pose (the object's origin) as simulated, which the transform follows; after an
+    // outside move of the transform, that pose (the body teleports there at the next step).
     Vector3 position() const;
     Quaternion rotation() const;
     // Moves to the pose during the next step: kinematic bodies sweep there and push what is in the way,

@@ -57,6 +57,9 @@ std::vector<char32_t> FontAtlas::DecodeUtf8(std::string_view text) {
             ok = (next & 0xC0) == 0x80;
             cp = (cp << 6) | (next & 0x3F);
         }
+        // Overlong forms (a hidden "\n" in two bytes), surrogates and values past U+10FFFF are invalid too.
+        constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+        ok = ok && cp >= kShortest[std::max(extra, 0)] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
         if (!ok) {
             out.push_back(U'\uFFFD');
             ++i;

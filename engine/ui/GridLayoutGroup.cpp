@@ -16,9 +16,11 @@ int GridLayoutGroup::ColumnCount(int children, float width) const {
     case Constraint::FixedRowCount:
         return std::max(1, (children + count - 1) / count);
     default: {
+        // Counted in float first: a NaN or huge width must not reach the int conversion.
         float step = cellSize.x + spacing.x;
-        int fit = step > 0 ? static_cast<int>(std::floor((width + spacing.x + 0.001f) / step)) : 1;
-        return std::max(1, std::min(fit, std::max(children, 1)));
+        float fit = step > 0 ? std::floor((width + spacing.x + 0.001f) / step) : 1.0f;
+        int most = std::max(children, 1);
+        return fit >= static_cast<float>(most) ? most : fit >= 1 ? static_cast<int>(fit) : 1;
     }
     }
 }

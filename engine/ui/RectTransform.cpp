@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -120,7 +121,8 @@ void RectTransform::Sync(const Space& parent) {
     Transform& t = transform();
     Vector3 local = t.localPosition();
     Vector2 moved = Vector2{local.x, local.y} - _writtenLocal;
-    if (moved.x != 0 || moved.y != 0)
+    // A NaN on either side is no move to adopt; the write below then repairs the local position.
+    if (std::isfinite(moved.x) && std::isfinite(moved.y) && (moved.x != 0 || moved.y != 0))
         anchoredPosition += moved;
     Vector2 place = PivotInParent(parent);
     if (place.x != local.x || place.y != local.y)

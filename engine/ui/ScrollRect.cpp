@@ -15,16 +15,17 @@ float ScrollRect::ScreenScale() const {
 }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& data) {
-    if (!content)
-        return;
+    if (!content || _dragging)
+        return; // one pointer scrolls at a time; a second finger would make the content jump
     _dragging = true;
+    _pointerId = data.pointerId;
     _startContent = content->anchoredPosition;
     _startPointer = data.pressPosition; // the content follows the finger from where it went down
     onBeginDrag.Raise(data);
 }
 
 void ScrollRect::OnDrag(const PointerEventData& data) {
-    if (!_dragging || !content)
+    if (!_dragging || data.pointerId != _pointerId || !content)
         return;
     // Pointer pixels become canvas pixels of the content's parent space.
     Vector2 moved = (data.position - _startPointer) / ScreenScale();
@@ -39,7 +40,7 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
 }
 
 void ScrollRect::OnEndDrag(const PointerEventData& data) {
-    if (!_dragging)
+    if (!_dragging || data.pointerId != _pointerId)
         return;
     _dragging = false;
     onEndDrag.Raise(data);

@@ -1,7 +1,8 @@
 #pragma once
 // Drag-scrolls a content rectangle inside a viewport: the content's anchoredPosition follows the pointer on
 // the allowed axes. With clamping the content cannot be pulled past the viewport's edges. onBeginDrag and
-// onEndDrag tell code when the user starts and stops scrolling.
+// onEndDrag tell code when the user starts and stops scrolling. The first pointer to drag it scrolls it
+// until it lifts; other pointers meanwhile are ignored.
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerHandlers.h"
@@ -34,6 +35,7 @@ private:
     Vector2 _startContent;
     Vector2 _startPointer;
     bool _dragging = false;
+    int _pointerId = 0; // the pointer that scrolls, while dragging
 };
 
 } // namespace engine

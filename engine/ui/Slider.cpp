@@ -12,7 +12,17 @@ float Slider::Clamp(float v) const {
         v = minValue; // a broken input keeps the slider usable
     float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
     v = std::clamp(v, lo, hi);
-    return wholeNumbers ? std::round(v) : v;
+    if (wholeNumbers) {
+        // Rounding may leave the range (a maximum of 0.8 rounds 0.7 up to 1): step back inside.
+        float r = std::round(v);
+        if (r > hi)
+            r = std::floor(hi);
+        if (r < lo)
+            r = std::ceil(lo);
+        if (r >= lo && r <= hi)
+            v = r; // a range with no whole number in it keeps the clamped value
+    }
+    return v;
 }
 
 void Slider::Set(float v, bool notify) {

@@ -88,9 +88,24 @@ template <class I> GameObject* HandlerObject(GameObject* from) {
     return nullptr;
 }
 
+// Each handler is checked again just before its call: an earlier one may have hidden or disabled it.
 template <class I, class F> void Execute(const Ref<GameObject>& target, F call) {
-    for (I* handler : HandlersOn<I>(target.get()))
-        call(*handler);
+    GameObject* go = target.get();
+    if (!go)
+        return;
+    std::vector<Component*> candidates;
+    for (const auto& c : go->components())
+        if (dynamic_cast<I*>(c.get()))
+            candidates.push_back(c.get());
+    for (Component* c : candidates)
+        if (c->isActiveAndEnabled())
+            call(*dynamic_cast<I*>(c));
+}
+
+// A press stops reaching an element once the element is seen hidden or without that handler.
+template <class I> void DropIfGone(Ref<GameObject>& role) {
+    if (role && HandlersOn<I>(role.get()).empty())
+        role.Reset();
 }
 
 } // namespace
@@ -168,9 +183,21 @@ void UISystem::AfterUpdate() {
         return;
     _lastInputFrame = Input::frameIndex();
     UpdateLayout();
+    for (auto& [id, press] : _presses) {
+        DropIfGone<IPointerDownHandler>(press.down);
+        DropIfGone<IPointerClickHandler>(press.click);
+        DropIfGone<IDragHandler>(press.drag);
+    }
     auto events = Input::frameEvents(); // handlers may push new input; that waits for the next frame
     for (const auto& e : events)
         Route(e);
+    // A press whose pointer input no longer holds (Input::Reset) would never see its release.
+    std::vector<int> lost;
+    for (const auto& [id, press] : _presses)
+        if (const PointerState* p = Input::GetPointer(id); !p || !p->pressed)
+            lost.push_back(id);
+    for (int id : lost)
+        Up(id, _presses[id].last, false);
 }
 
 void UISystem::Route(const InputEvent& e) {
@@ -195,7 +222,7 @@ void UISystem::Route(const InputEvent& e) {
 
 void UISystem::Down(int id, Vector2 position) {
     if (_presses.count(id))
-        Up(id, _presses[id].last); // a lost release: finish the old press first
+        Up(id, _presses[id].last, false); // a lost release: end the old press, without a click
     GameObject* hit = Raycast(position);
     Press press;
     press.down = HandlerObject<IPointerDownHandler>(hit);
@@ -238,7 +265,7 @@ void UISystem::Move(int id, Vector2 position) {
     }
 }
 
-void UISystem::Up(int id, Vector2 position) {
+void UISystem::Up(int id, Vector2 position, bool click) {
     auto it = _presses.find(id);
     if (it == _presses.end())
         return;
@@ -249,7 +276,7 @@ void UISystem::Up(int id, Vector2 position) {
     GameObject* hit = Raycast(position);
     PointerEventData data{id, position, {}, press.pressPosition, press.dragging, hit};
     Execute<IPointerUpHandler>(press.down, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-    if (press.eligibleForClick && press.click &&
+    if (click && press.eligibleForClick && press.click &&
         HandlerObject<IPointerClickHandler>(hit) == press.click.get())
         Execute<IPointerClickHandler>(press.click, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     if (press.dragging)

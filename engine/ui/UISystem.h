@@ -4,7 +4,9 @@
 // raycast target under the pointer (higher canvas sort order first, then later in the hierarchy), and each
 // kind of event to the nearest enabled handler from that object up through its parents. Moving a pressed
 // pointer past dragThreshold starts a drag, which cancels the click unless the drag handler is the one
-// that was pressed. The static helpers serve tests and the automation script.
+// that was pressed. A press stops reaching an element that is seen hidden or disabled at a frame, and a
+// press whose release can no longer come (a second press of the same pointer, Input::Reset) ends without
+// a click. The static helpers serve tests and the automation script.
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
@@ -55,7 +57,8 @@ private:
     };
     void Down(int id, Vector2 position);
     void Move(int id, Vector2 position);
-    void Up(int id, Vector2 position);
+    // Without `click` the press just ends: its element is released and a drag ends, no click.
+    void Up(int id, Vector2 position, bool click = true);
 
     std::map<int, Press> _presses;
     long _lastInputFrame = -1;

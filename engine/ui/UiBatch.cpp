@@ -126,7 +126,8 @@ void UiBatch::AddImage(const Image& image, Rect r, Color tint, Clip clip) {
     }
     Rect uv{0, 0, 1, 1};
     if (image.type == Image::Type::Filled) {
-        float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+        // A broken fill (NaN) draws nothing rather than NaN-sized quads.
+        float fill = std::isfinite(image.fillAmount) ? std::clamp(image.fillAmount, 0.0f, 1.0f) : 0.0f;
         if (fill <= 0)
             return;
         r.width *= fill;
@@ -162,8 +163,8 @@ void UiBatch::AddText(const Text& text, Rect r, float scale, Color tint, Clip cl
         float advance = _fonts->Get(ch, px).advance;
         if (text.wrap && !line.chars.empty() && line.width + advance > r.width) {
             Line next;
-            if (IsCjk(ch) || lastBreak < 0) {
-                // break here
+            if (IsCjk(ch) || lastBreak < 0 || ch == U' ') {
+                // break here (an overflowing space ends the line; the word before it fits)
             } else {
                 next.chars.assign(line.chars.begin() + lastBreak + 1, line.chars.end());
                 line.chars.resize(lastBreak);

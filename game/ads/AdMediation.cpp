@@ -146,14 +146,18 @@ void AdMediation::HideTimer() const {
         panel->HideTimerPanel();
 }
 
+void AdMediation::RestartInterstitialCooldown() {
+    _currentInterAddDelay = static_cast<float>(interAddInterval());
+    _manager->RestartInterstitialInterval();
+}
+
 void AdMediation::OnShowInter() {
     Report("interstitial_show");
     HideTimer();
 }
 
 void AdMediation::OnCloseInter() {
-    _currentInterAddDelay = static_cast<float>(interAddInterval());
-    _manager->RestartInterstitialInterval();
+    RestartInterstitialCooldown();
     OnEndInter();
 }
 
@@ -181,8 +185,7 @@ void AdMediation::OnCompleteReward() {
 }
 
 void AdMediation::OnCloseReward() {
-    _currentInterAddDelay = static_cast<float>(interAddInterval());
-    _manager->RestartInterstitialInterval();
+    RestartInterstitialCooldown();
     OnEndReward();
 }
 

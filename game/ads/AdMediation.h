@@ -55,6 +55,8 @@ private:
     void Unsubscribe();
     void Report(std::string_view eventName, const std::string* error = nullptr) const;
     void HideTimer() const;
+    // Every closed ad, of either kind, starts the interstitial cooldown again.
+    void RestartInterstitialCooldown();
 
     void OnFailedShowInter(std::string error);
     void OnFailedLoadInter(sdk::AdLoadError code);

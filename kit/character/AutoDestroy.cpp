@@ -23,8 +23,15 @@ void AutoDestroy::OnDestroy() {
 }
 
 void AutoDestroy::OnDeath() {
-    if (enabled())
-        engine::Destroy(gameObject(), std::max(0.0f, delay));
+    // A delayed call rather than a delayed Destroy: it goes with this component, and a character brought
+    // back to life meanwhile stays.
+    if (!enabled())
+        return;
+    CancelInvoke("Remove"); // counted from the latest death
+    Invoke("Remove", std::max(0.0f, delay), [this] {
+        if (_health && _health->isDead())
+            engine::Destroy(gameObject());
+    });
 }
 
 } // namespace kit

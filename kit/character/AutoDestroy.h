@@ -1,6 +1,7 @@
 #pragma once
 // Removes a dead character: when the Health on the same object reports its death, the object is destroyed
-// `delay` seconds of game time later. The delay may be changed at any time before the death is reported.
+// `delay` seconds of game time later, unless it was resurrected meanwhile. The delay may be changed at any
+// time before the death is reported.
 #include "engine/core/Component.h"
 
 namespace kit {

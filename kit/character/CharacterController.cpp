@@ -12,6 +12,8 @@
 #include "kit/items/Inventory.h"
 #include "kit/vehicles/Car.h"
 
+#include <cmath>
+
 namespace kit {
 
 using engine::Vector3;
@@ -80,6 +82,10 @@ bool CharacterController::SwitchPrevious() {
 void CharacterController::OnDeath() {
     if (_inventory)
         _inventory->EndUse();
+    // The body falls out of the car: a dead driver neither drives on nor is pulled back into the seat
+    // after a respawn has moved it.
+    if (Car* car = _car.get())
+        car->Leave();
     Ragdoll();
 }
 
@@ -128,6 +134,10 @@ bool CharacterController::Jump() {
 }
 
 void CharacterController::Push(Vector3 direction, float strength) {
+    if (!Vector3::IsFinite(direction) || !std::isfinite(strength)) {
+        engine::Log::Warning("{0} ignored a push of strength {1}", name(), strength);
+        return;
+    }
     if (!_grounded || isRolling || isProne || _ragdolled || isDriving()) {
         GetUp();
         return;

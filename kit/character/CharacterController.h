@@ -70,6 +70,7 @@ public:
     bool Jump();
     // Only while grounded and not rolling, prone, ragdolled or driving: an impulse of
     // direction * 200 * strength, and the character counts as jumping. Otherwise it gets up instead.
+    // A non-finite push is logged and changes nothing.
     void Push(engine::Vector3 direction, float strength);
     // Falls over limp; GetUp stands it up again (never while dead).
     void Ragdoll();

@@ -57,6 +57,7 @@ private:
     int _switchId = -1;
     bool _inHand = false;
     bool _inUse = false;
+    bool _merged = false; // merged into an inventory as a picked-up instance, destroy pending
 };
 
 } // namespace kit

@@ -35,11 +35,7 @@ void Inventory::AddItem(HoldableItem& item) {
         return;
     if (item.itemName.empty())
         Log::Warning("Inventory of {0}: item {1} has no item name", name(), item.name());
-    int sameHand = 0;
-    for (auto& entry : _items)
-        if (entry && entry->leftHand == item.leftHand)
-            ++sameHand;
-    item._switchId = sameHand;
+    item._switchId = _nextSwitchId[item.leftHand ? 1 : 0]++;
     item._inventory = this;
     _items.emplace_back(&item);
     if (_started && !item.inHand())
@@ -106,15 +102,21 @@ bool Inventory::AddInstance(HoldableItem* instance) {
         Log::Warning("Inventory of {0}: {1} is already an own entry", name(), instance->itemName);
         return false;
     }
-    for (auto& ref : _items) {
-        HoldableItem* entry = ref.get();
+    // Its destroy waits for the end of the frame; a second pickup contact must not merge it again.
+    if (instance->_merged) {
+        Log::Warning("Inventory of {0}: {1} was already taken", name(), instance->itemName);
+        return false;
+    }
+    for (auto it = _items.rbegin(); it != _items.rend(); ++it) {
+        HoldableItem* entry = it->get();
         if (!entry || entry->itemName != instance->itemName || entry->leftHand != instance->leftHand)
             continue;
         entry->unlocked = true;
         entry->quantity = std::min(entry->quantity + std::max(0, instance->quantity), entry->maxQuantity);
         entry->ammo = std::min(entry->ammo + std::max(0, instance->ammo), entry->maxAmmo);
-        engine::Destroy(instance->gameObject());
+        instance->_merged = true;
         onItemsChanged.Raise();
+        engine::Destroy(instance->gameObject());
         return true;
     }
     return false;

@@ -41,9 +41,10 @@ public:
     // For an unlocked entry: quantity - 1, locked at 0, and then the hand holding it is emptied.
     // Negative ids are ignored; ids past the end are logged.
     void DeleteByGlobalId(int globalId);
-    // Merges `instance` into the own entry with its item name and hand: unlocks it, adds quantity and ammo
-    // up to the entry's maxima and destroys the instance. Without such an entry nothing happens and the
-    // instance stays. Answers whether it merged.
+    // Merges `instance` into the own entry with its item name and hand (the last such, as the ids answer):
+    // unlocks it, adds quantity and ammo up to the entry's maxima, raises onItemsChanged and destroys the
+    // instance. Without such an entry nothing happens and the instance stays. An instance merged once is
+    // refused until it is gone. Answers whether it merged.
     bool AddInstance(HoldableItem* instance);
 
     HoldableItem* rightHandItem() const { return _right.get(); }
@@ -74,6 +75,7 @@ private:
 
     std::vector<engine::Ref<HoldableItem>> _items;
     engine::Ref<HoldableItem> _right, _left;
+    int _nextSwitchId[2] = {0, 0}; // right, left: never reused, also after an entry was destroyed
     bool _started = false;
 };
 

@@ -132,6 +132,12 @@ void Firearm::OnPutAway() {
     SetHolderReloading(false);
 }
 
+void Firearm::OnDestroy() {
+    // The reload dies with this component; its holder must not stay in the reloading state for good.
+    if (_reloading)
+        SetHolderReloading(false);
+}
+
 void Firearm::SetHolderReloading(bool reloading) {
     if (auto* character = holder())
         character->isReloading = reloading;

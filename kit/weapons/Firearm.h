@@ -53,6 +53,7 @@ public:
     bool Reload();
 
     void Update() override;
+    void OnDestroy() override;
 
 protected:
     void OnUseBegin() override;

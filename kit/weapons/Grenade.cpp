@@ -9,6 +9,8 @@
 #include "kit/items/Inventory.h"
 #include "kit/weapons/Explosion.h"
 
+#include <algorithm>
+
 namespace kit {
 
 using engine::Vector3;
@@ -48,10 +50,14 @@ engine::GameObject* Grenade::Throw() {
         });
     }
     onThrow.Raise();
-    if (auto* own = inventory())
-        own->DeleteByGlobalId(own->GetGlobalId(this)); // one fewer; the last one leaves the hand
-    else
+    // One fewer of this very entry (a lookup by item name could answer another); the last leaves the hand.
+    if (auto* own = inventory()) {
+        const auto& items = own->items();
+        const auto at = std::find(items.begin(), items.end(), this);
+        own->DeleteByGlobalId(at == items.end() ? Inventory::kNone : static_cast<int>(at - items.begin()));
+    } else {
         --quantity;
+    }
     return &thrown;
 }
 

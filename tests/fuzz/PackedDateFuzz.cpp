@@ -1,5 +1,5 @@
-// Feeds any bytes to the packed 64-bit date reader ("DailyMissionCoolDownEnd", "LastTemporaryOpenDate"): it
-// must never crash, and an accepted value must write and read back to the same instant and kind.
+// Feeds any bytes to the packed 64-bit date reader (the stored "DailyMissionCoolDownEnd"): it must never
+// crash, and an accepted value must write and read back to the same instant and kind.
 #include "engine/core/DateTime.h"
 
 #include <cstddef>

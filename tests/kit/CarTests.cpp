@@ -88,3 +88,48 @@ TEST_F(CarTest, ACarStopsAtAWallAndItsDriverGetsOutOnTheFreeSide) {
     ASSERT_TRUE(car.Leave());
     EXPECT_GT(player.transform().position().x, carPosition().x + 1.5f) << "out on the right";
 }
+
+TEST_F(CarTest, ADriverWhoDiesFallsOutAndTheCarStaysPutAfterTheRespawn) {
+    ASSERT_TRUE(car.Enter(player));
+    player.health()->DoDamage(1000, {}, nullptr);
+    engine.RunFrames(2); // the death is reported a frame later
+    EXPECT_FALSE(player.isDriving());
+    EXPECT_EQ(car.driver(), nullptr);
+    EXPECT_TRUE(player.isRagdolled());
+    EXPECT_FALSE(player.body()->isKinematic());
+    player.transform().SetPosition({-10, 0.05f, 0}); // a respawn point
+    player.Resurrect(100);
+    engine.RunSeconds(0.5f);
+    EXPECT_LT(player.transform().position().x, -9.0f) << "not pulled back into the seat";
+}
+
+TEST_F(CarTest, DestroyingTheCarOrItsDriverLeavesNoReferenceBehind) {
+    // Each case ends the ride from one side; the other side must be whole and usable.
+    ASSERT_TRUE(car.Enter(player));
+    Ref<GameObject> carRef = &carObject;
+    Destroy(carObject);
+    engine.RunFrames(1);
+    ASSERT_FALSE(carRef);
+    EXPECT_FALSE(player.isDriving());
+    EXPECT_FALSE(player.body()->isKinematic());
+    EXPECT_TRUE(playerShape().enabled());
+    EXPECT_EQ(camera.target.get(), &player.gameObject());
+
+    auto& secondObject = GameObject::Create("Second car");
+    secondObject.transform().SetPosition({2.5f, 0, 0});
+    secondObject.AddComponent<Rigidbody>();
+    auto& shape = secondObject.AddComponent<BoxCollider>();
+    shape.SetSize({1.8f, 1, 4});
+    shape.SetCenter({0, 0.6f, 0});
+    auto& second = secondObject.AddComponent<kit::Car>();
+    engine.RunSeconds(0.3f);
+    ASSERT_TRUE(second.Enter(player));
+    second.gas = true;
+    Destroy(player.gameObject());
+    engine.RunSeconds(0.5f);
+    EXPECT_EQ(second.driver(), nullptr);
+    EXPECT_LT(second.speed(), 0.5f) << "nobody drives it any more";
+    CharacterController& other = Character("Other", {0.5f, 0.05f, 0});
+    engine.RunSeconds(0.3f);
+    EXPECT_TRUE(second.Enter(other));
+}

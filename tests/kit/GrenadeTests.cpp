@@ -90,3 +90,13 @@ TEST_F(GrenadeTest, AStackOfThreeStaysInTheHandUntilTheLastIsThrown) {
     Press();
     EXPECT_EQ(Live().size(), 3u) << "nothing left to throw";
 }
+
+TEST_F(GrenadeTest, AThrowUsesUpTheHeldStackEvenWithAnotherEntryOfTheSameName) {
+    auto& spare = Grenade(thrower.transform());
+    spare.unlocked = false;
+    spare.quantity = 0;
+    inventory.AddItem(spare); // now the last entry named "Grenade"
+    Press();
+    EXPECT_EQ(grenade.quantity, 2);
+    EXPECT_EQ(spare.quantity, 0);
+}

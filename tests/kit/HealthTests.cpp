@@ -104,3 +104,20 @@ TEST_F(HealthTest, AutoDestroyRemovesTheBodyAfterItsDelayFromTheDeathReport) {
     engine.RunSeconds(0.1f);
     EXPECT_FALSE(ref);
 }
+
+TEST_F(HealthTest, AutoDestroySparesABodyResurrectedBeforeItsDelayAndCountsFromTheLatestDeath) {
+    auto& autoDestroy = body.AddComponent<kit::AutoDestroy>();
+    autoDestroy.delay = 0.5f;
+    engine.RunFrames(1);
+    Ref<GameObject> ref = &body;
+    health.DoDamage(100, {}, nullptr);
+    engine.RunSeconds(0.3f);
+    health.Resurrect(100);
+    engine.RunSeconds(0.5f);
+    ASSERT_TRUE(ref) << "alive again: kept";
+    health.DoDamage(100, {}, nullptr);
+    engine.RunSeconds(0.45f);
+    EXPECT_TRUE(ref);
+    engine.RunSeconds(0.1f);
+    EXPECT_FALSE(ref);
+}

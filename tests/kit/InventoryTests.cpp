@@ -90,6 +90,7 @@ TEST_F(InventoryTest, AddingAnInstanceMergesIntoTheEntryOfTheSameNameAndHand) {
     const std::vector<Case> cases{
         {"Rifle", false, 1, 30, 1, 1, 30},  // a locked entry is unlocked and filled
         {"Rifle", false, 5, 40, 1, 3, 50},  // within the entry's maxima
+        {"Pistol", false, 2, 5, 4, 2, 5},   // the last entry of that name, the one the ids answer
         {"Grenade", true, 1, 0, 3, 3, 0},   // left-hand entry
         {"Grenade", false, 1, 0, -1, 0, 0}, // other hand: no entry, the instance stays
         {"Axe", false, 1, 0, -1, 0, 0},     // unknown name
@@ -202,4 +203,29 @@ TEST_F(InventoryTest, UseIsOnePairOfEventsPerPressForTheItemInTheRightHand) {
     inventory->BeginUse(); // not allowed now: no use, and so no stop either
     inventory->EndUse();
     EXPECT_EQ(listener.calls, (std::vector<std::string>{"use", "stop"}));
+}
+
+TEST_F(InventoryTest, AnInstanceMergesOnceAndTheIdsOfAMergeSwitchToIt) {
+    HoldableItem& instance = Instance("Pistol", false, 1, 10);
+    ASSERT_TRUE(inventory->AddInstance(&instance));
+    LogCapture log;
+    EXPECT_FALSE(inventory->AddInstance(&instance)) << "a second contact in the same frame";
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(entries[4]->quantity, 1);
+    EXPECT_EQ(entries[4]->ammo, 10);
+    EXPECT_FALSE(entries[0]->ammo) << "the first Pistol is not the merged one";
+    EXPECT_TRUE(character->SwitchRightHand(inventory->GetSwitchId("Pistol")));
+    EXPECT_EQ(inventory->rightHandItem(), entries[4]);
+}
+
+TEST_F(InventoryTest, AnItemAddedAfterAnEntryWasDestroyedGetsASwitchIdOfItsOwn) {
+    Destroy(entries[1]->gameObject());
+    engine.RunFrames(1);
+    auto& axe = GameObject::Create("Axe", &player.transform()).AddComponent<HoldableItem>();
+    axe.itemName = "Axe";
+    axe.unlocked = true;
+    inventory->AddItem(axe);
+    EXPECT_EQ(axe.switchId(), 4) << "after the second Pistol's 3, not a copy of it";
+    EXPECT_TRUE(character->SwitchRightHand(axe.switchId()));
+    EXPECT_EQ(inventory->rightHandItem(), &axe);
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 using namespace engine;
@@ -98,4 +99,16 @@ TEST_F(MovementTest, APushLaunchesOnlyAGroundedPlayerAndOtherwiseGetsItUp) {
                 << c.state << " gets up";
         }
     }
+}
+
+TEST_F(MovementTest, ANonFinitePushIsLoggedAndChangesNothing) {
+    ASSERT_TRUE(player->isGrounded());
+    LogCapture log;
+    player->Push({0, std::numeric_limits<float>::quiet_NaN(), 0}, 1.0f);
+    player->Push({0, 1, 0}, std::numeric_limits<float>::infinity());
+    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_FALSE(player->isJumping());
+    engine.RunFrames(2);
+    EXPECT_TRUE(Vector3::IsFinite(position()));
+    EXPECT_TRUE(player->isGrounded());
 }

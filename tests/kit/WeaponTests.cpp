@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "kit/character/CharacterController.h"
 #include "kit/character/Health.h"
+#include "kit/items/HoldableItem.h"
 #include "kit/items/Inventory.h"
 #include "kit/weapons/Bullet.h"
 #include "kit/weapons/Explosion.h"
@@ -126,4 +127,28 @@ TEST_F(WeaponTest, AFirearmEmptiesItsMagazineReloadsFromAmmoAndBlocksSwitchingMe
     EXPECT_EQ(gun.ammoInMagazine, 2);
     EXPECT_EQ(gun.ammo, 1);
     EXPECT_EQ(static_cast<int>(gun.kind), 0);
+}
+
+TEST_F(WeaponTest, AGunDestroyedWhileReloadingLeavesItsHolderFreeToSwitch) {
+    auto& player = GameObject::Create("Player");
+    player.AddComponent<Health>();
+    auto& character = player.AddComponent<kit::CharacterController>();
+    auto& gun = GameObject::Create("Pistol", &player.transform()).AddComponent<kit::Firearm>();
+    gun.itemName = "Pistol";
+    gun.unlocked = true;
+    gun.ammoInMagazine = 0;
+    gun.ammo = 10;
+    auto& knife = GameObject::Create("Knife", &player.transform()).AddComponent<kit::HoldableItem>();
+    knife.itemName = "Knife";
+    knife.unlocked = true;
+    player.AddComponent<kit::Inventory>();
+    engine.RunFrames(1);
+    ASSERT_TRUE(character.SwitchRightHand(0));
+    ASSERT_TRUE(gun.Reload());
+    ASSERT_TRUE(character.isReloading);
+    const float reloadTime = gun.reloadTime;
+    Destroy(gun.gameObject());
+    engine.RunSeconds(reloadTime + 0.1f);
+    EXPECT_FALSE(character.isReloading) << "the reload went with the gun";
+    EXPECT_TRUE(character.SwitchRightHand(1));
 }

@@ -130,6 +130,10 @@ void ContactTracker::Update(btCollisionDispatcher& dispatcher) {
             reports.push_back({_pairs[i++], Phase::Exit});
         } else if (i == _pairs.size() || _scratch[j].key < _pairs[i].key) {
             reports.push_back({_scratch[j++], Phase::Enter});
+        } else if (_pairs[i].trigger != _scratch[j].trigger) {
+            // A side turned trigger or solid while touching: the old kind of contact ends, the new begins.
+            reports.push_back({_pairs[i++], Phase::Exit});
+            reports.push_back({_scratch[j++], Phase::Enter});
         } else {
             reports.push_back({_scratch[j++], Phase::Stay});
             ++i;

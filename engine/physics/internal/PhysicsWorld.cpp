@@ -143,8 +143,10 @@ void PhysicsWorld::AddBody(BodyState& b) {
 void PhysicsWorld::RemoveBody(BodyState& b) {
     if (b.body) {
         DropJointsOf(b.body.get());
-        if (b.inWorld)
+        if (b.inWorld) {
+            WakeAround(*b.body);
             _world->removeRigidBody(b.body.get());
+        }
         b.owner->_velocity = FromBt(b.body->getLinearVelocity());
         b.owner->_angularVelocity = FromBt(b.body->getAngularVelocity());
     }
@@ -287,6 +289,17 @@ void PhysicsWorld::BodyPose(const BodyState& b, Vector3& position, Quaternion& r
     position = FromBt(b.comOffset.isZero() ? w.getOrigin() : w.getOrigin() - w.getBasis() * b.comOffset);
 }
 
+void PhysicsWorld::CurrentPose(const BodyState& b, Vector3& position, Quaternion& rotation) {
+    const Transform& t = b.owner->transform();
+    if (t.version() != b.version) {
+        position = t.position();
+        rotation = t.rotation();
+        if (Vector3::IsFinite(position) && IsFinite(rotation))
+            return;
+    }
+    BodyPose(b, position, rotation);
+}
+
 btTransform PhysicsWorld::DrawnOffset(const Rigidbody* r) {
     const BodyState* b = r ? r->_state.get() : nullptr;
     if (!b || !b->body || !b->drawPending)
@@ -335,11 +348,8 @@ void PhysicsWorld::ResolveCollider(ColliderState& c) {
     Collider& col = *c.owner;
     DetachPart(c);
     DropOwnObject(c);
-    c.attached = nullptr;
-    for (const Transform* t = &col.transform(); t && !c.attached; t = t->parent())
-        if (auto* rb = t->gameObject().GetComponent<Rigidbody>();
-            rb && rb->_state && rb->_state->world == this)
-            c.attached = rb;
+    c.attached = NearestBody(col);
+    c.version = col.transform().version();
     c.layer = col.gameObject().layer();
     c.trigger = col.isTrigger();
     c.shape = BuildShape(col, col.transform().lossyScale());
@@ -365,23 +375,36 @@ void PhysicsWorld::ResolveCollider(ColliderState& c) {
     PlaceOwnObject(c);
     _world->addCollisionObject(c.object.get(), btBroadphaseProxy::StaticFilter,
                                btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    if (!c.attached && !c.trigger)
+        WakeAround(*c.object); // sleepers do not notice a static collider appearing among them
 }
 
 void PhysicsWorld::PlaceOwnObject(ColliderState& c) {
     Vector3 p;
     Quaternion q;
     ColliderPose(*c.owner, p, q);
+    c.version = c.owner->transform().version();
+    if (!Vector3::IsFinite(p) || !IsFinite(q)) {
+        Log::Warning("Collider on {0}: ignored a non-finite pose", c.owner->gameObject().name());
+        return;
+    }
+    // A static solid moved by its transform wakes the sleepers it leaves and the ones it lands among.
+    bool wakes = c.object->getBroadphaseHandle() && !c.attached && !c.trigger;
+    if (wakes)
+        WakeAround(*c.object);
     btTransform pose = DrawnOffset(c.attached) * ToBt(p, q);
     c.object->setWorldTransform(pose);
     c.object->setInterpolationWorldTransform(pose);
     if (c.object->getBroadphaseHandle())
         _world->updateSingleAabb(c.object.get());
-    c.version = c.owner->transform().version();
+    if (wakes)
+        WakeAround(*c.object);
 }
 
 void PhysicsWorld::DropOwnObject(ColliderState& c) {
     if (!c.object)
         return;
+    WakeAround(*c.object);
     _world->removeCollisionObject(c.object.get());
     c.object.reset();
 }
@@ -396,7 +419,7 @@ void PhysicsWorld::DetachPart(ColliderState& c) {
 
 void PhysicsWorld::RebuildBody(BodyState& b) {
     Rigidbody& r = *b.owner;
-    const Transform& t = r.transform();
+    Transform& t = r.transform();
     // A body rebuilt in place keeps its simulated pose: its transform may show a drawn one.
     const bool keepPose = b.body && t.version() == b.version;
     Vector3 keptPosition;
@@ -415,11 +438,18 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
     }
     if (b.inWorld) {
         DropJointsOf(b.body.get());
+        WakeAround(*b.body); // its shape, layer or kind changes under whatever sleeps on it
         _world->removeRigidBody(b.body.get());
         b.inWorld = false;
     }
     Vector3 position = t.position();
     Quaternion rotation = t.rotation();
+    if (!Vector3::IsFinite(position) || !IsFinite(rotation)) {
+        Log::Warning("Rigidbody on {0}: ignored a non-finite pose; it keeps the body's",
+                     r.gameObject().name());
+        BodyPose(b, position, rotation); // the last pose, or the origin for a new body
+        t.SetPositionAndRotation(position, rotation);
+    }
     Vector3 scale = t.lossyScale();
 
     // Volume-weighted centre of the parts, in the object's local space.
@@ -581,6 +611,7 @@ void PhysicsWorld::RebuildJoint(JointState& j) {
 // --- stepping ---
 
 void PhysicsWorld::SyncIn() {
+    CheckMoved();
     for (auto* b : _bodies) {
         if (!b->inWorld)
             continue;
@@ -616,6 +647,63 @@ void PhysicsWorld::SyncIn() {
         if (!j->constraint) // waiting for a body, or its connected body went: try again
             MarkDirty(*j);
     Flush();
+}
+
+void PhysicsWorld::CheckMoved() {
+    for (auto* b : _bodies) {
+        if (!b->inWorld)
+            continue;
+        Transform& t = b->owner->transform();
+        if (t.version() == b->version)
+            continue;
+        Vector3 position = t.position();
+        Quaternion rotation = t.rotation();
+        if (!Vector3::IsFinite(position) || !IsFinite(rotation)) {
+            Log::Warning("Rigidbody on {0}: ignored a non-finite pose; it keeps the body's",
+                         b->owner->gameObject().name());
+            BodyPose(*b, position, rotation);
+            t.SetPositionAndRotation(position, rotation);
+            b->version = t.version();
+            continue;
+        }
+        WakeAround(*b->body); // a teleport leaves its old neighbours unsupported
+    }
+    for (auto* c : _colliders) {
+        if (c->pending)
+            continue;
+        unsigned version = c->owner->transform().version();
+        if (version == c->version)
+            continue;
+        if (NearestBody(*c->owner) != c->attached)
+            MarkPending(*c); // reparented under another body, or out from under its own
+        else if (!c->object)
+            c->version = version;
+    }
+}
+
+Rigidbody* PhysicsWorld::NearestBody(const Collider& collider) const {
+    for (const Transform* t = &collider.transform(); t; t = t->parent())
+        if (auto* rb = t->gameObject().GetComponent<Rigidbody>();
+            rb && rb->_state && rb->_state->world == this)
+            return rb;
+    return nullptr;
+}
+
+void PhysicsWorld::WakeAround(const btCollisionObject& object) {
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy)
+        return;
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* other) override {
+            auto* o = static_cast<btCollisionObject*>(other->m_clientObject);
+            if (o->getInternalType() == btCollisionObject::CO_RIGID_BODY && !o->isStaticOrKinematicObject() &&
+                !o->isActive())
+                o->activate(true);
+            return true;
+        }
+    } waker;
+    const btVector3 pad(0.05f, 0.05f, 0.05f);
+    _world->getBroadphase()->aabbTest(proxy->m_aabbMin - pad, proxy->m_aabbMax + pad, waker);
 }
 
 void PhysicsWorld::ApplyMoves(float dt) {

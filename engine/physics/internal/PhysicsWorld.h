@@ -35,7 +35,7 @@ struct ColliderState {
     std::unique_ptr<btCollisionShape> shape;   // scaled shape, around the collider's centre
     std::unique_ptr<btCollisionObject> object; // own object: static colliders and triggers
     bool pending = false;                      // waits for the next flush to (re)join the world
-    unsigned version = 0;                      // transform version the own object was placed at
+    unsigned version = 0;                      // transform version the collider was placed or checked at
     int layer = 0;
     bool trigger = false; // the collider's trigger flag when it last joined the world
 };
@@ -138,6 +138,9 @@ public:
                                        btVector3& centre);
     // World pose of the object's origin for a body.
     static void BodyPose(const BodyState& body, Vector3& position, Quaternion& rotation);
+    // The body's pose as the game sees it: a transform moved from outside since the last step is where
+    // the body teleports, else the simulated pose (never the drawn one).
+    static void CurrentPose(const BodyState& body, Vector3& position, Quaternion& rotation);
     int bodyCount() const { return static_cast<int>(_bodies.size()); }
 
 private:
@@ -148,6 +151,12 @@ private:
     void DropOwnObject(ColliderState& collider);
     void DetachPart(ColliderState& collider);
     void DropJointsOf(btRigidBody* body);
+    // Transform changes the per-step sync must not pass on as they are: non-finite poses, colliders
+    // whose nearest body changed (reparenting), and sleepers left behind by a teleported body.
+    void CheckMoved();
+    Rigidbody* NearestBody(const Collider& collider) const;
+    // Wakes the sleeping bodies whose bounds touch the object's, before it goes or moves away.
+    void WakeAround(const btCollisionObject& object);
     void ApplyMoves(float dt);
     void SyncOut();
     void StartDrawnPose(BodyState& body, const Transform& t); // no blending from older poses

@@ -127,3 +127,31 @@ TEST_F(InputTest, FrameEventsKeepThePointerOrderAndRightClicksStayMouseButtons) 
     Input::BeginFrame();
     EXPECT_TRUE(Input::frameEvents().empty());
 }
+
+TEST_F(InputTest, FingersMoveTheMousePositionButNotTheMouseDelta) {
+    Input::Push(InputEvent::PointerMove(InputEvent::kMousePointer, {100, 100}));
+    Input::BeginFrame();
+    Input::Push(InputEvent::PointerDown(0, {1500, 800}));
+    Input::Push(InputEvent::PointerDown(1, {200, 900}));
+    Input::Push(InputEvent::PointerMove(InputEvent::kMousePointer, {105, 100}));
+    Input::Push(InputEvent::PointerMove(0, {1510, 800}));
+    Input::BeginFrame();
+    EXPECT_EQ(Input::mouseDelta(), (engine::Vector2{5, 0})); // not the jumps between the pointers
+    EXPECT_EQ(Input::mousePosition(), (engine::Vector2{1510, 800}));
+    EXPECT_EQ(Input::GetPointer(0)->delta, (engine::Vector2{10, 0}));
+}
+
+TEST_F(InputTest, AReleaseAfterResetLeavesNoPhantomTouch) {
+    Input::Push(InputEvent::PointerDown(0, {10, 10}));
+    Input::Push(InputEvent::KeyDown(KeyCode::W));
+    Input::BeginFrame();
+    Input::Reset(); // the finger and the key are still down physically
+    EXPECT_FALSE(Input::GetKey(KeyCode::W));
+    Input::Push(InputEvent::PointerUp(0, {10, 10}));
+    Input::Push(InputEvent::KeyUp(KeyCode::W));
+    Input::BeginFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::W));
+    EXPECT_TRUE(Input::frameEvents().empty());
+}

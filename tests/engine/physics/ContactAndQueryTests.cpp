@@ -197,13 +197,9 @@ TEST_F(PhysicsTest, IgnoredLayersPassThroughEachOther) {
 }
 
 TEST_F(PhysicsTest, AHingeHoldsTwoBodiesTogether) {
-    auto& frame = Box("Frame", {0, 5, 0});
-    frame.GetComponent<Rigidbody>()->SetIsKinematic(true);
-    auto& door = Box("Door", {0, 5, 1.5f}, {0.2f, 1, 1});
-    auto& hinge = door.AddComponent<HingeJoint>();
-    hinge.SetAnchor({0, 0, -1});
-    hinge.SetAxis(Vector3::up());
-    hinge.SetConnectedBody(frame.GetComponent<Rigidbody>());
+    auto& hinge = HangDoor();
+    auto& door = hinge.gameObject();
+    auto& frame = hinge.connectedBody()->gameObject();
     engine.RunSeconds(2);
     Vector3 anchorWorld = door.transform().TransformPoint(hinge.anchor());
     EXPECT_LT(Vector3::Distance(anchorWorld, frame.transform().TransformPoint(hinge.connectedAnchor())),

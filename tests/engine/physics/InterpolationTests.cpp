@@ -48,6 +48,7 @@ TEST_F(InterpolationTest, ASetPositionBetweenStepsTeleportsTheBodyAndIsNotDrawnO
     Steps(5);
     engine.Frame(kStep / 2);
     go.transform().SetPosition({5, 20, 0});
+    EXPECT_EQ(rb->position(), (Vector3{5, 20, 0})) << "the body reads the teleport at once";
     engine.Frame(kStep / 4);
     EXPECT_EQ(go.transform().position(), (Vector3{5, 20, 0})) << "an outside move stands until the step";
     engine.Frame(kStep / 4); // the step that teleports

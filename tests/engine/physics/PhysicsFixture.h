@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
@@ -27,6 +28,16 @@ protected:
         return go;
     }
     GameObject& Floor() { return Box("Floor", {0, -0.5f, 0}, {40, 1, 40}, false); }
+    // A door on a vertical hinge, its pivot at (0, 5, 0.5) on a kinematic frame at (0, 5, 0).
+    HingeJoint& HangDoor() {
+        auto& frame = Box("Frame", {0, 5, 0});
+        frame.GetComponent<Rigidbody>()->SetIsKinematic(true);
+        auto& hinge = Box("Door", {0, 5, 1.5f}, {0.2f, 1, 1}).AddComponent<HingeJoint>();
+        hinge.SetAnchor({0, 0, -1});
+        hinge.SetAxis(Vector3::up());
+        hinge.SetConnectedBody(frame.GetComponent<Rigidbody>());
+        return hinge;
+    }
 
     LogCapture log;
     Engine engine;

@@ -172,3 +172,57 @@ TEST_F(UiFixture, ContentSizeFitterGrowsAStripWithItsChildren) {
     Step();
     EXPECT_EQ(strip.width(), 4 * 150 + 3 * 20);
 }
+
+TEST_F(UiFixture, ANaNPositionOnceWrittenDoesNotStickToTheElement) {
+    auto& box = Box("Box", {100, 50}, {10, 10});
+    Step();
+    box.transform().SetLocalPosition({NAN, 0, 0}); // a broken tween step
+    Step();
+    box.anchoredPosition = {200, 60}; // code puts it back
+    Step();
+    EXPECT_EQ(box.rect(), (Rect{200, 60, 10, 10}));
+    EXPECT_EQ(box.transform().localPosition(), (engine::Vector3{-760, -480, 0}));
+
+    box.anchoredPosition = {NAN, NAN};
+    Step();
+    box.anchoredPosition = {0, 0};
+    Step();
+    EXPECT_EQ(box.rect(), (Rect{0, 0, 10, 10}));
+}
+
+TEST_F(UiFixture, GridColumnsStayInRangeForDegenerateWidths) {
+    struct WidthCase {
+        float width, cell, spacing;
+        int columns;
+    };
+    auto& grid = Box("Grid", {0, 0}, {0, 0});
+    auto& layout = grid.gameObject().AddComponent<engine::GridLayoutGroup>();
+    for (const auto& c : std::vector<WidthCase>{{0, 100, 0, 1},
+                                                {-500, 100, 10, 1},
+                                                {NAN, 100, 0, 1},
+                                                {INFINITY, 100, 0, 4},
+                                                {1e30f, 1e-30f, 0, 4},
+                                                {500, 0, 0, 1},
+                                                {500, -50, 0, 1}}) {
+        layout.cellSize = {c.cell, c.cell};
+        layout.spacing = {c.spacing, c.spacing};
+        EXPECT_EQ(layout.ColumnCount(4, c.width), c.columns) << c.width << " / " << c.cell;
+    }
+}
+
+TEST_F(UiFixture, DeepNestingAndZeroSizesLayOutWithoutTrouble) {
+    RectTransform* parent = canvas.rectTransform();
+    for (int i = 0; i < 300; ++i) {
+        auto& level = RectTransform::Create("Level" + std::to_string(i), parent);
+        level.Stretch();
+        level.sizeDelta = {-2, -2};
+        parent = &level;
+    }
+    auto& empty = Box("Empty", {5, 5}, {0, -10}, parent);
+    empty.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+    Box("Child", {}, {10, 10}, &empty);
+    Step();
+    EXPECT_EQ(parent->rect(), (Rect{300, 300, 1320, 480}));
+    EXPECT_EQ(empty.rect().width, 0);
+    EXPECT_EQ(engine::UISystem::Raycast({305, 305}), nullptr);
+}

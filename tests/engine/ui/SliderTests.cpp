@@ -27,9 +27,10 @@ TEST_F(SliderTest, ValuesAreClampedToTheRangeAndRoundedForWholeNumbers) {
         float set, expected;
     };
     const std::vector<ValueCase> cases{
-        {0, 1, false, 0.25f, 0.25f}, {0, 1, false, 2, 1},          {0, 1, false, -3, 0},
-        {1, 10, true, 4.4f, 4},      {1, 10, true, 4.6f, 5},       {1, 10, true, 0, 1},
-        {-5, 5, false, NAN, -5},     {0, 100, false, INFINITY, 0},
+        {0, 1, false, 0.25f, 0.25f},    {0, 1, false, 2, 1},          {0, 1, false, -3, 0},
+        {1, 10, true, 4.4f, 4},         {1, 10, true, 4.6f, 5},       {1, 10, true, 0, 1},
+        {-5, 5, false, NAN, -5},        {0, 100, false, INFINITY, 0}, {0, 0.8f, true, 0.7f, 0},
+        {0.2f, 0.8f, true, 0.5f, 0.5f},
     };
     for (const auto& c : cases) {
         slider->minValue = c.min;
