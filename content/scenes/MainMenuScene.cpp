@@ -42,13 +42,18 @@ engine::RectTransform& ListPanel(engine::RectTransform& canvas, const std::strin
     return panel;
 }
 
+// Tile `index` of a list panel, three to a row.
+engine::Button& ListTile(engine::RectTransform& panel, const std::string& name, const std::string& label,
+                         int index) {
+    engine::Vector2 position{-300.0f + 300.0f * (index % 3), 120.0f - 220.0f * (index / 3)};
+    return MakeButton(panel, name, label, anchor::center, {260, 180}, position);
+}
+
 void SandboxPicker(engine::RectTransform& canvas, engine::Button& open) {
     auto& picker = ListPanel(canvas, "SandboxMapPicker", "Sandbox maps");
     int maps = static_cast<int>(Levels().sandBoxLevels.size());
     for (int i = 0; i < maps; ++i) {
-        auto& tile =
-            MakeButton(picker, "SandboxMap" + std::to_string(i), "Map " + std::to_string(i + 1),
-                       anchor::center, {260, 180}, {-300.0f + 300.0f * (i % 3), 120.0f - 220.0f * (i / 3)});
+        auto& tile = ListTile(picker, "SandboxMap" + std::to_string(i), "Map " + std::to_string(i + 1), i);
         OnClickSwitch(tile, "open map", [i](LevelSwitchManager& s) { s.OpenSandBox(i); });
     }
     ShowOnClick(open, picker.gameObject());
@@ -60,9 +65,7 @@ void MissionList(engine::RectTransform& canvas, engine::Button& open) {
     auto* levels = Management::LevelsData::instance();
     int progress = levels ? levels->levelProgress() : 0;
     for (int i = 0; i < missions; ++i) {
-        auto& tile =
-            MakeButton(list, "Mission" + std::to_string(i), "Mission " + std::to_string(i + 1),
-                       anchor::center, {260, 180}, {-300.0f + 300.0f * (i % 3), 120.0f - 220.0f * (i / 3)});
+        auto& tile = ListTile(list, "Mission" + std::to_string(i), "Mission " + std::to_string(i + 1), i);
         // Missions open up to the stored progress.
         tile.interactable = i <= progress;
         OnClickSwitch(tile, "open mission", [i](LevelSwitchManager& s) { s.OpenMission(i); });

@@ -80,8 +80,9 @@ engine::Routine AdMediation::InitializeManager() {
         co_await engine::NextFrame{};
     }
     GetAdManager();
-    _currentInterAddDelay = static_cast<float>(interAddInterval());
-    _manager->SetInterstitialInterval(interAddInterval());
+    const int interval = interAddInterval();
+    _currentInterAddDelay = static_cast<float>(interval);
+    _manager->SetInterstitialInterval(interval);
     _manager->RestartInterstitialInterval();
     Subscribe();
     if (!_canvas)
