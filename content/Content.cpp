@@ -7,7 +7,7 @@
 #include "content/templates/Player.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "sdk/MemoryAnalyticsSink.h"
+#include "sdk/analytics/MemoryAnalyticsSink.h"
 
 #include <cstdio>
 #include <fstream>

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "sdk/SdkConfig.h"
-#include "sdk/UiAdPresenter.h"
+#include "sdk/ads/UiAdPresenter.h"
 
 namespace content {
 

@@ -24,7 +24,7 @@ run() { # name, seed folder
         -artifact_prefix="$out/$name-" "$out/corpus/$name" "$seeds"
 }
 
-build storage_items tests/fuzz/StorageItemsTextFuzz.cpp game/state/StorageItemsText.cpp "${date_sources[@]}"
+build storage_items tests/fuzz/StorageItemsTextFuzz.cpp game/items/StorageItemsText.cpp "${date_sources[@]}"
 build packed_date tests/fuzz/PackedDateFuzz.cpp "${date_sources[@]}"
 run storage_items tests/fuzz/seeds/storage_items
 run packed_date tests/fuzz/seeds/packed_date

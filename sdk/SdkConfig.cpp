@@ -1,6 +1,6 @@
 #include "sdk/SdkConfig.h"
 
-#include "sdk/RemoteConfig.h"
+#include "sdk/analytics/RemoteConfig.h"
 
 namespace sdk {
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the app tells the stand-in SDKs before the game starts: where their files live, how the ad network
 // behaves and which ad screen shows the ads.
-#include "sdk/AdsMode.h"
-#include "sdk/DependencyStatus.h"
+#include "sdk/ads/AdsMode.h"
+#include "sdk/analytics/DependencyStatus.h"
 
 #include <filesystem>
 #include <memory>

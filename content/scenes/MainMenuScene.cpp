@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "game/state/LevelSwitchManager.h"
-#include "game/state/LevelsData.h"
-#include "game/state/MainMenuEventLogger.h"
-#include "game/state/SensitivitySetting.h"
+#include "game/analytics/MainMenuEventLogger.h"
+#include "game/levels/LevelSwitchManager.h"
+#include "game/levels/LevelsData.h"
+#include "game/settings/SensitivitySetting.h"
 
 #include <functional>
 #include <string>

@@ -10,8 +10,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Light.h"
-#include "game/state/GameHub.h"
-#include "game/state/InterSceneSettings.h"
+#include "game/hub/GameHub.h"
+#include "game/levels/InterSceneSettings.h"
 
 #include <optional>
 #include <string>

@@ -7,10 +7,10 @@
 #include "engine/render/Camera.h"
 #include "game/ads/AdMediation.h"
 #include "game/ads/AdsCanvas.h"
-#include "game/state/GameAnalitycs.h"
-#include "game/state/InitSceneManager.h"
-#include "game/state/LevelSwitchManager.h"
-#include "game/state/LevelsData.h"
+#include "game/analytics/GameAnalitycs.h"
+#include "game/levels/InitSceneManager.h"
+#include "game/levels/LevelSwitchManager.h"
+#include "game/levels/LevelsData.h"
 
 namespace content {
 

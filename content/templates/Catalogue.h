@@ -2,8 +2,8 @@
 // The game's data assets: the item catalogue (weapons for now; construction objects join it with the tool
 // book) and the level lists with their placeholder maps and levels. Both are built once per run, after
 // RegisterTemplates.
-#include "game/state/ItemHandler.h"
-#include "game/state/LevelsHandler.h"
+#include "game/items/ItemHandler.h"
+#include "game/levels/LevelsHandler.h"
 
 namespace content {
 

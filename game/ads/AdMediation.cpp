@@ -5,8 +5,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "game/ads/AdsCanvas.h"
-#include "game/state/GameAnalitycs.h"
-#include "game/state/PersistentInstance.h"
+#include "game/analytics/GameAnalitycs.h"
+#include "game/hub/PersistentInstance.h"
 
 #include <cstdint>
 #include <limits>

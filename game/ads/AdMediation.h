@@ -14,8 +14,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/ads/AdsCanvas.h"
-#include "sdk/AdLoadError.h"
-#include "sdk/AdManager.h"
+#include "sdk/ads/AdLoadError.h"
+#include "sdk/ads/AdManager.h"
 
 #include <memory>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UISystem.h"
-#include "sdk/UiAdPresenter.h"
+#include "sdk/ads/UiAdPresenter.h"
 
 #include <gtest/gtest.h>
 

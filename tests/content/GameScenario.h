@@ -5,8 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPrefStore.h"
-#include "sdk/HeadlessAdPresenter.h"
-#include "sdk/MemoryAnalyticsSink.h"
+#include "sdk/ads/HeadlessAdPresenter.h"
+#include "sdk/analytics/MemoryAnalyticsSink.h"
 
 #include <gtest/gtest.h>
 

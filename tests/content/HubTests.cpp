@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/prefs/Prefs.h"
-#include "game/state/GameHub.h"
+#include "game/hub/GameHub.h"
 
 #include <gtest/gtest.h>
 

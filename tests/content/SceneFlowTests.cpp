@@ -10,12 +10,12 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "game/ads/AdMediation.h"
-#include "game/state/GameAnalitycs.h"
-#include "game/state/GameHub.h"
-#include "game/state/InitSceneManager.h"
-#include "game/state/InterSceneSettings.h"
-#include "game/state/LevelSwitchManager.h"
-#include "game/state/LevelsData.h"
+#include "game/analytics/GameAnalitycs.h"
+#include "game/hub/GameHub.h"
+#include "game/levels/InitSceneManager.h"
+#include "game/levels/InterSceneSettings.h"
+#include "game/levels/LevelSwitchManager.h"
+#include "game/levels/LevelsData.h"
 
 using Management::InterSceneSettings;
 

@@ -1,6 +1,6 @@
 // Feeds any bytes to the "StorageItems" reader: it must never crash, and whatever it accepts must write and
 // read back to the same records and the same bytes.
-#include "game/state/StorageItemsText.h"
+#include "game/items/StorageItemsText.h"
 
 #include <cstddef>
 #include <cstdint>

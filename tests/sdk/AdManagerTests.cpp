@@ -1,7 +1,7 @@
 #include "SdkFixture.h"
 #include "engine/core/Time.h"
-#include "sdk/AdManager.h"
-#include "sdk/HeadlessAdPresenter.h"
+#include "sdk/ads/AdManager.h"
+#include "sdk/ads/HeadlessAdPresenter.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "SdkFixture.h"
-#include "sdk/EventLog.h"
-#include "sdk/EventReports.h"
-#include "sdk/MemoryAnalyticsSink.h"
+#include "sdk/analytics/EventLog.h"
+#include "sdk/analytics/EventReports.h"
+#include "sdk/analytics/MemoryAnalyticsSink.h"
 
 #include <nlohmann/json.hpp>
 

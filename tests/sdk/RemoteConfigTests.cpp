@@ -1,6 +1,6 @@
 #include "SdkFixture.h"
-#include "sdk/AnalyticsApp.h"
-#include "sdk/RemoteConfig.h"
+#include "sdk/analytics/AnalyticsApp.h"
+#include "sdk/analytics/RemoteConfig.h"
 
 #include <optional>
 

@@ -6,10 +6,10 @@
 #include "engine/core/Time.h"
 #include "game/ads/AdMediation.h"
 #include "game/ads/AdsCanvas.h"
-#include "game/state/GameAnalitycs.h"
-#include "sdk/HeadlessAdPresenter.h"
-#include "sdk/MemoryAnalyticsSink.h"
+#include "game/analytics/GameAnalitycs.h"
 #include "sdk/SdkConfig.h"
+#include "sdk/ads/HeadlessAdPresenter.h"
+#include "sdk/analytics/MemoryAnalyticsSink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "AdsScenario.h"
-#include "game/state/MainMenuEventLogger.h"
+#include "game/analytics/MainMenuEventLogger.h"
 
 #include "engine/core/GameObject.h"
 

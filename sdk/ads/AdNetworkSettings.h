@@ -1,0 +1,19 @@
+#pragma once
+// How the simulated ad network behaves, from <dataFolder>/ads.json, e.g.
+//   {"mode": "nofill", "loadSeconds": 2, "retrySeconds": 10}
+// with SdkConfig::adsMode, when set, in place of the file's mode. Missing or broken files give the defaults.
+#include "sdk/ads/AdsMode.h"
+
+namespace sdk {
+
+struct SdkConfig;
+
+struct AdNetworkSettings {
+    AdsMode mode = AdsMode::Ok;
+    float loadSeconds = 2;   // real seconds from a load request to its outcome
+    float retrySeconds = 10; // real seconds before a failed load is tried again
+
+    static AdNetworkSettings Load(const SdkConfig& config);
+};
+
+} // namespace sdk

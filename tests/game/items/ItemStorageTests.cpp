@@ -1,0 +1,198 @@
+#include "engine/core/FixedRandom.h"
+#include "engine/core/Random.h"
+#include "game/items/ItemStorage.h"
+#include "game/items/StorageItemsText.h"
+#include "game/items/StorageJsonDataManager.h"
+#include "tests/support/StateTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using engine::DateTime;
+using engine::Prefs;
+using engine::TimeSpan;
+using Items::DataItem;
+using Items::ItemStorage;
+using Items::DataManagement::StorageItemsText;
+using Items::DataManagement::StorageJsonDataManager;
+using state_test::kStart;
+
+namespace {
+
+constexpr const char* kKey = "StorageItems";
+
+class ItemStorageTest : public ::testing::Test, public state_test::StateTest {
+protected:
+    std::unique_ptr<ItemStorage> Open() {
+        return std::make_unique<ItemStorage>(std::make_unique<StorageJsonDataManager>(&catalogue));
+    }
+    static void Store(const std::vector<DataItem>& records) {
+        Prefs::SetString(kKey, StorageItemsText::Write(records));
+    }
+    static std::vector<DataItem> Stored() { return StorageItemsText::Read(Prefs::GetString(kKey)).items; }
+    static std::vector<DataItem> Records(ItemStorage& storage) {
+        std::vector<DataItem> records;
+        for (int id = 0; id < storage.itemsCount(); ++id)
+            records.push_back(storage.GetItem(id)->GetData());
+        return records;
+    }
+
+    Items::ItemHandler catalogue = state_test::Catalogue({true, false, false, true, false});
+};
+
+} // namespace
+
+TEST_F(ItemStorageTest, FirstRunListFollowsTheCatalogueAndIsWrittenOnlyByTheFirstSave) {
+    auto storage = Open();
+    EXPECT_EQ(storage->itemsCount(), 5);
+    EXPECT_TRUE(log.Contains("Loaded 5 items"));
+    EXPECT_FALSE(Prefs::HasKey(kKey));
+
+    storage->Save();
+    const std::vector<DataItem> expected = {{0, true, false, DateTime(), 0},
+                                            {1, false, false, DateTime(), 0},
+                                            {2, false, false, DateTime(), 0},
+                                            {3, true, false, DateTime(), 0},
+                                            {4, false, false, DateTime(), 0}};
+    EXPECT_EQ(Prefs::GetString(kKey), StorageItemsText::Write(expected));
+    EXPECT_TRUE(log.Contains("Storage items Saved"));
+}
+
+TEST_F(ItemStorageTest, UnlocksSurviveIntoTheNextScenesStorage) {
+    auto first = Open();
+    first->OpenItem(1);
+    first->OpenItemTemporary(2, 30);
+    EXPECT_TRUE(log.Contains("Open temp: 2"));
+    const auto before = Records(*first);
+    first.reset();
+
+    clock.Advance(TimeSpan::FromMinutes(10));
+    auto next = Open();
+    EXPECT_EQ(Records(*next), before);
+    EXPECT_EQ(next->GetItem(2)->GetData().temporaryOpenDate.kind(), engine::DateTimeKind::Utc);
+    EXPECT_EQ(next->GetAllClosedItems(), (std::vector<int>{4}));
+    EXPECT_EQ(next->GetItem(2)->GetOpenDuration(), 20 * 60);
+}
+
+TEST_F(ItemStorageTest, UnknownIdsAreLoggedAndChangeOrSaveNothing) {
+    auto storage = Open();
+    EXPECT_EQ(storage->GetItem(9), nullptr);
+    EXPECT_FALSE(storage->IsAbleToUse(-1));
+    storage->OpenItem(5);
+    storage->OpenItemTemporary(9, 10);
+    EXPECT_EQ(log.Count("Storage not contain item with id like this 9"), 2);
+    EXPECT_TRUE(log.Contains("Storage not contain item with id like this -1"));
+    EXPECT_TRUE(log.Contains("Storage not contain item with id like this 5"));
+    EXPECT_FALSE(log.Contains("Open temp: 9"));
+    EXPECT_FALSE(Prefs::HasKey(kKey));
+}
+
+TEST_F(ItemStorageTest, UnlockingAnOpenItemLogsButStillSaves) {
+    auto storage = Open();
+    storage->OpenItemTemporary(0, 10);
+    EXPECT_TRUE(log.Contains("Item already opened 0"));
+    EXPECT_EQ(Stored(), Records(*storage));
+    EXPECT_FALSE(storage->GetItem(0)->isTemporaryOpened());
+}
+
+TEST_F(ItemStorageTest, RandomUnlockPicksFromTheClosedListInOrder) {
+    auto storage = Open();
+    EXPECT_EQ(storage->GetAllClosedItems(), (std::vector<int>{1, 2, 4}));
+    {
+        engine::FixedRandom random({1});
+        EXPECT_EQ(storage->OpenRandomTemporary(15), 2);
+    }
+    EXPECT_TRUE(log.Contains("Open temp: 2"));
+    EXPECT_EQ(Stored(), Records(*storage));
+    EXPECT_EQ(storage->GetAllClosedItems(), (std::vector<int>{1, 4}));
+
+    storage->OpenItem(1);
+    engine::Random::InitState(7);
+    for (int draw = 0; draw < 3; ++draw) {
+        clock.Advance(TimeSpan::FromMinutes(1));
+        EXPECT_EQ(storage->OpenRandomTemporary(1), 4) << "the only closed item";
+    }
+}
+
+TEST_F(ItemStorageTest, RandomUnlockWithNothingClosedAnswersMinusOneAndSavesNothing) {
+    auto storage = Open();
+    storage->OpenAllItemsForScene();
+    EXPECT_FALSE(storage->IsAbleToOpenTemporary());
+    EXPECT_EQ(storage->OpenRandomTemporary(10), -1);
+    EXPECT_FALSE(Prefs::HasKey(kKey));
+}
+
+TEST_F(ItemStorageTest, SceneUnlocksEndWithTheStorage) {
+    auto storage = Open();
+    storage->OpenAllItemsForScene();
+    EXPECT_TRUE(storage->GetAllClosedItems().empty());
+    EXPECT_EQ(log.Count("Item already opened 0"), 1);
+    storage->Save();
+    storage.reset();
+    EXPECT_EQ(Open()->GetAllClosedItems(), (std::vector<int>{1, 2, 4}));
+}
+
+TEST_F(ItemStorageTest, ASaveAfterUnnoticedExpiryWritesItRunningAndTheNextTestEndsIt) {
+    auto storage = Open();
+    storage->OpenItemTemporary(1, 5);
+    clock.Advance(TimeSpan::FromMinutes(5));
+    storage->Save();
+    EXPECT_EQ(Stored()[1], (DataItem{1, false, true, kStart, 5}));
+    storage.reset();
+
+    auto next = Open();
+    EXPECT_TRUE(next->GetItem(1)->isTemporaryOpened());
+    EXPECT_FALSE(next->IsAbleToUse(1));
+    EXPECT_EQ(next->GetItem(1)->GetData(), (DataItem{1, false, false, kStart, 0}));
+}
+
+TEST_F(ItemStorageTest, RepeatedStoredIdsKeepTheFirstRecord) {
+    Store({{0, true, false, DateTime(), 0},
+           {1, false, false, DateTime(), 0},
+           {0, false, false, DateTime(), 0},
+           {1, true, false, DateTime(), 0}});
+    catalogue = state_test::Catalogue({false, false});
+    auto storage = Open();
+    EXPECT_EQ(log.Count("Same ids in loaded items and storage items"), 2);
+    EXPECT_EQ(storage->GetAllClosedItems(), (std::vector<int>{1}));
+    EXPECT_TRUE(log.Contains("Loaded 2 items"));
+}
+
+TEST_F(ItemStorageTest, CatalogueEntriesAddedSinceTheSaveGetFirstRunRecords) {
+    Store({{0, false, false, DateTime(), 0}, {1, true, false, DateTime(), 0}});
+    auto storage = Open();
+    EXPECT_TRUE(log.Contains("New catalogue items added to the storage: 3"));
+    EXPECT_EQ(storage->itemsCount(), 5);
+    // Stored records stay as saved even where the catalogue's default differs.
+    EXPECT_EQ(storage->GetAllClosedItems(), (std::vector<int>{0, 2, 4}));
+}
+
+TEST_F(ItemStorageTest, RecordsWithoutAnIdAreSkippedAndRefilledFromTheCatalogue) {
+    Prefs::SetString(kKey, R"([{"uniqueId": 0, "isOpened": false}, {"isOpened": true}])");
+    catalogue = state_test::Catalogue({true, false});
+    auto storage = Open();
+    EXPECT_TRUE(log.Contains("Stored item 1 has no uniqueId, skipped"));
+    EXPECT_TRUE(log.Contains("New catalogue items added to the storage: 1"));
+    EXPECT_EQ(storage->GetAllClosedItems(), (std::vector<int>{0, 1}));
+}
+
+TEST_F(ItemStorageTest, UnreadableStoredTextIsKeptAsideAndTheStorageStartsFromTheCatalogue) {
+    const std::string bad = R"([{"uniqueId": 0, "isOpened": "yes"}])";
+    Prefs::SetString(kKey, bad);
+    auto storage = Open();
+    EXPECT_TRUE(log.Contains("Stored items are unreadable (record 0 has a bad \"isOpened\"); kept under "
+                             "StorageItemsCorrupt, starting from the catalogue"));
+    EXPECT_EQ(Prefs::GetString(StorageJsonDataManager::corruptKey), bad);
+    EXPECT_EQ(storage->GetAllClosedItems(), (std::vector<int>{1, 2, 4}));
+    storage->OpenItem(2);
+    EXPECT_EQ(Stored(), Records(*storage));
+    EXPECT_EQ(Prefs::GetString(StorageJsonDataManager::corruptKey), bad);
+}
+
+TEST_F(ItemStorageTest, FirstRunWithoutACatalogueStartsEmptyWithALogLine) {
+    ItemStorage storage(std::make_unique<StorageJsonDataManager>(nullptr));
+    EXPECT_EQ(storage.itemsCount(), 0);
+    EXPECT_TRUE(log.Contains("No item catalogue for the first-run storage; starting empty"));
+    EXPECT_EQ(storage.OpenRandomTemporary(5), -1);
+}
