@@ -1,4 +1,5 @@
 // Engine core costs: a frame of many behaviours, an event raise, template instantiation.
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"

@@ -3,12 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/FontAtlas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
-#include "engine/ui/UiBatch.h"
+#include "engine/ui/internal/FontAtlas.h"
+#include "engine/ui/internal/UiBatch.h"
 
 #include <benchmark/benchmark.h>
 

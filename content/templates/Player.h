@@ -12,7 +12,5 @@ namespace content {
 void RegisterPlayerTemplate();
 // Instantiates the player at `position` with its camera and controls; the scene hub finds it by its tag.
 kit::CharacterController* SpawnPlayer(engine::Vector3 position); // none when the template is missing
-// Lets automation scripts push the on-screen joystick and turn the camera.
-void InstallScriptHooks();
 
 } // namespace content

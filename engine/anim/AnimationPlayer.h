@@ -5,7 +5,7 @@
 // is entered at Start when no state was played before. Runs on scaled time unless `unscaledTime` is set.
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/ClipPlayback.h"
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 
 #include <map>
 #include <memory>

@@ -4,7 +4,7 @@
 // played.
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/ClipPlayback.h"
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 
 #include <memory>
 

@@ -5,9 +5,10 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/WindowEvents.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/internal/EngineAccess.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/prefs/DataFolder.h"
@@ -126,11 +127,12 @@ int App::Run(const std::function<void(Engine&, const AppOptions&, const std::fil
         setup(engine, _options, dataFolder);
         engine.LoadSceneNow(0);
         GameScriptHost host;
+        const auto& time = detail::EngineAccess(engine).time();
         auto last = std::chrono::steady_clock::now();
         while (!engine.quitRequested()) {
-            if (_options.frames && engine.time.frameCount >= *_options.frames)
+            if (_options.frames && time.frameCount >= *_options.frames)
                 break;
-            if (_options.seconds && engine.time.unscaledTime + 1e-9 >= *_options.seconds)
+            if (_options.seconds && time.unscaledTime + 1e-9 >= *_options.seconds)
                 break;
             if (windowed) {
                 if (!WindowEvents::Pump(render.backend().height()))
@@ -139,7 +141,7 @@ int App::Run(const std::function<void(Engine&, const AppOptions&, const std::fil
                                      static_cast<float>(render.backend().height())};
             }
             if (script) {
-                auto status = script->Tick(host, engine.time.unscaledTime);
+                auto status = script->Tick(host, time.unscaledTime);
                 if (status == ScriptRunner::Status::Failed) {
                     std::fprintf(stderr, "%s\n", script->error().c_str());
                     exitCode = 1;

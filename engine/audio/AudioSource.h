@@ -4,7 +4,7 @@
 // the source's object (detaching it from a parent that is then destroyed does not stop them), and stop
 // when the source is disabled or destroyed. No positional attenuation: every source plays at full level.
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 
 #include <memory>
 

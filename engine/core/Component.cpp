@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/internal/EngineAccess.h"
 
 namespace engine {
 
@@ -24,48 +25,40 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         Log::Warning("Routine not started: {0} is not active", name());
         return {};
     }
-    return Engine::current().routines().Start(std::move(routine), this);
+    return detail::Internals().routines().Start(std::move(routine), this);
 }
 void Component::StopRoutine(RoutineHandle handle) {
     if (handle)
-        Engine::current().routines().Stop(handle);
+        detail::Internals().routines().Stop(handle);
 }
 void Component::StopAllRoutines() {
     if (auto* e = Engine::currentOrNull())
-        e->routines().StopOwned(this);
+        detail::EngineAccess(*e).routines().StopOwned(this);
 }
 
 void Component::Invoke(std::string name, float delaySeconds, std::function<void()> call) {
-    auto& e = Engine::current();
-    e.routines().AddInvoke(this, std::move(name), e.time.time + delaySeconds, std::move(call));
+    auto e = detail::Internals();
+    e.routines().AddInvoke(this, std::move(name), e.time().time + delaySeconds, std::move(call));
 }
 bool Component::IsInvoking(std::string_view name) const {
     auto* e = Engine::currentOrNull();
-    return e && !name.empty() && e->routines().IsInvoking(this, name);
+    return e && !name.empty() && detail::EngineAccess(*e).routines().IsInvoking(this, name);
 }
 bool Component::IsInvoking() const {
     auto* e = Engine::currentOrNull();
-    return e && e->routines().IsInvoking(this, {});
+    return e && detail::EngineAccess(*e).routines().IsInvoking(this, {});
 }
 void Component::CancelInvoke(std::string_view name) {
     if (auto* e = Engine::currentOrNull(); e && !name.empty())
-        e->routines().CancelInvoke(this, name);
+        detail::EngineAccess(*e).routines().CancelInvoke(this, name);
 }
 void Component::CancelInvoke() {
     if (auto* e = Engine::currentOrNull())
-        e->routines().CancelInvoke(this, {});
-}
-
-void Behaviour::SetEnabled(bool enabled) {
-    if (_enabled == enabled)
-        return;
-    _enabled = enabled;
-    if (auto* e = Engine::currentOrNull(); e && !gameObject().isPrototype())
-        e->RefreshEnabled(*this);
+        detail::EngineAccess(*e).routines().CancelInvoke(this, {});
 }
 
 void StartTask(Routine routine) {
-    Engine::current().routines().Start(std::move(routine), nullptr);
+    detail::Internals().routines().Start(std::move(routine), nullptr);
 }
 
 } // namespace engine

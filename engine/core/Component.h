@@ -120,16 +120,6 @@ template <class T> constexpr unsigned ContactReactionsOf() {
     return mask;
 }
 
-// A component with an enabled flag; disabling it runs OnDisable and stops its frame reactions.
-class Behaviour : public Component {
-public:
-    bool enabled() const override { return _enabled; }
-    void SetEnabled(bool enabled);
-
-private:
-    bool _enabled = true;
-};
-
 } // namespace engine
 
 // The component's lookups are defined with GameObject; every user of Component gets them.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneDefinition.h"
 #include "engine/core/SceneManager.h"
 
 #include <algorithm>
@@ -111,7 +112,7 @@ void Engine::UpdateActive(GameObject& object) {
     if (active != object._activeInHierarchy) {
         object._activeInHierarchy = active;
         if (active) {
-            if (buildDepth > 0)
+            if (_buildDepth > 0)
                 QueueActivation(object);
             else
                 Awaken(object);
@@ -153,30 +154,30 @@ void Engine::ForEachLive(void (Component::*reaction)()) {
 void Engine::Frame(float unscaledSeconds) {
     Engine* outer = currentEngine;
     currentEngine = this;
-    time.unscaledDeltaTime = unscaledSeconds;
-    time.deltaTime = unscaledSeconds * time.timeScale;
-    time.time += time.deltaTime;
-    time.unscaledTime += unscaledSeconds;
-    ++time.frameCount;
-    _routines->BeginFrame(time.frameCount, time.time, time.unscaledTime);
+    _time.unscaledDeltaTime = unscaledSeconds;
+    _time.deltaTime = unscaledSeconds * _time.timeScale;
+    _time.time += _time.deltaTime;
+    _time.unscaledTime += unscaledSeconds;
+    ++_time.frameCount;
+    _routines->BeginFrame(_time.frameCount, _time.time, _time.unscaledTime);
 
     RunStarts();
-    time.fixedAccumulator += time.deltaTime;
+    _time.fixedAccumulator += _time.deltaTime;
     int steps = 0;
-    const float frameDelta = time.deltaTime;
-    while (time.fixedAccumulator + 1e-7 >= time.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
-        time.inFixedStep = true;
-        time.deltaTime = time.fixedDeltaTime;
+    const float frameDelta = _time.deltaTime;
+    while (_time.fixedAccumulator + 1e-7 >= _time.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+        _time.inFixedStep = true;
+        _time.deltaTime = _time.fixedDeltaTime;
         ForEachLive(&Component::FixedUpdate);
         for (size_t i = 0; i < _systems.size(); ++i)
-            _systems[i]->FixedStep(time.fixedDeltaTime);
-        time.inFixedStep = false;
-        time.fixedAccumulator -= time.fixedDeltaTime;
+            _systems[i]->FixedStep(_time.fixedDeltaTime);
+        _time.inFixedStep = false;
+        _time.fixedAccumulator -= _time.fixedDeltaTime;
         ++steps;
     }
     if (steps == kMaxFixedStepsPerFrame)
-        time.fixedAccumulator = 0; // a long frame: drop the backlog instead of spiralling
-    time.deltaTime = frameDelta;
+        _time.fixedAccumulator = 0; // a long frame: drop the backlog instead of spiralling
+    _time.deltaTime = frameDelta;
 
     ForEachLive(&Component::Update);
     _routines->ResumeFrame();
@@ -208,7 +209,7 @@ void Engine::RunSeconds(float seconds) {
 void Engine::ScheduleDestroy(GameObject* object, Component* component, float delay) {
     if (!std::isfinite(delay) || delay < 0)
         delay = 0;
-    _destroys.push_back({Ref<GameObject>(object), Ref<Component>(component), time.time + delay});
+    _destroys.push_back({Ref<GameObject>(object), Ref<Component>(component), _time.time + delay});
 }
 
 void Engine::ProcessDestroys() {
@@ -216,7 +217,7 @@ void Engine::ProcessDestroys() {
     for (int pass = 0; pass < 16; ++pass) {
         std::vector<PendingDestroy> due;
         std::erase_if(_destroys, [&](PendingDestroy& d) {
-            if (d.at > time.time)
+            if (d.at > _time.time)
                 return false;
             due.push_back(std::move(d));
             return true;
@@ -329,9 +330,9 @@ void Engine::DoLoad(int buildIndex) {
     _building = next.get();
     _activeOwned = std::move(next);
     _active = _activeOwned.get();
-    ++buildDepth;
+    ++_buildDepth;
     def->builder();
-    --buildDepth;
+    --_buildDepth;
     FlushActivations();
     _building = nullptr;
     for (size_t i = 0; i < _systems.size(); ++i)
@@ -379,8 +380,8 @@ void Engine::MoveToScene(GameObject& object, Scene& target) {
 
 GameObject* Engine::Instantiate(const Template& source, const Pose* pose, Transform* parent) {
     Scene* scene = parent ? parent->gameObject().scene() : (_building ? _building : _active);
-    const size_t mark = activationMark();
-    ++buildDepth;
+    const size_t mark = ActivationMark();
+    ++_buildDepth;
     Scene* savedBuilding = _building;
     _building = scene;
     GameObject& go = GameObject::Create(source.name(), parent);
@@ -389,8 +390,8 @@ GameObject* Engine::Instantiate(const Template& source, const Pose* pose, Transf
     if (pose)
         go._transform.SetPositionAndRotation(pose->position, pose->rotation);
     _building = savedBuilding;
-    --buildDepth;
-    if (buildDepth == 0)
+    --_buildDepth;
+    if (_buildDepth == 0)
         FlushActivations(mark);
     return &go;
 }

@@ -15,6 +15,9 @@
 namespace engine {
 
 class RoutineScheduler;
+namespace detail {
+class EngineAccess;
+}
 
 class Engine {
 public:
@@ -55,7 +58,9 @@ public:
     bool loadPending() const { return _pendingLoad >= 0; }
     int exitCode() const { return _exitCode; }
 
-    // --- used by the engine's own fronts ---
+private:
+    // The engine's own fronts reach these through detail::EngineAccess.
+    friend class detail::EngineAccess;
     struct TimeState {
         float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 0.02f;
         double time = 0, unscaledTime = 0, fixedAccumulator = 0;
@@ -63,15 +68,11 @@ public:
         int targetFrameRate = -1;
         bool inFixedStep = false;
     };
-    TimeState time;
-    RoutineScheduler& routines() { return *_routines; }
     void RequestQuit(int code);
     void RequestLoad(int buildIndex);
-    Scene* buildingScene() const { return _building; }
-    int buildDepth = 0; // >0 while a builder runs: activation reactions wait for the flush
     void QueueActivation(GameObject& object);
     // Objects queued from `mark` on get their reactions; earlier entries belong to an outer build.
-    size_t activationMark() const { return _activationQueue.size(); }
+    size_t ActivationMark() const { return _activationQueue.size(); }
     void FlushActivations(size_t mark = 0);
     // Brings a component's enabled reactions in line with its object's and its own state.
     void RefreshEnabled(Component& component);
@@ -84,7 +85,6 @@ public:
     void MoveToScene(GameObject& object, Scene& target);
     GameObject* Instantiate(const Template& source, const Pose* pose, Transform* parent);
 
-private:
     void RunStarts();
     void ForEachLive(void (Component::*reaction)());
     void ProcessDestroys();
@@ -95,6 +95,8 @@ private:
     void Compact();
     void Awaken(GameObject& object);
 
+    TimeState _time;
+    int _buildDepth = 0; // >0 while a builder runs: activation reactions wait for the flush
     std::unique_ptr<Scene> _activeOwned, _survivors;
     Scene* _active = nullptr;
     Scene* _building = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/internal/EngineAccess.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
     if (parent) {
         scene = parent->gameObject().scene();
     } else {
-        auto& e = Engine::current();
+        auto e = detail::Internals();
         scene = e.buildingScene() ? e.buildingScene() : &e.activeScene();
     }
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene));
@@ -37,7 +38,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
         parent->_children.push_back(&go._transform);
     }
     if (!go._prototype)
-        Engine::current().UpdateActive(go);
+        detail::Internals().UpdateActive(go);
     return go;
 }
 
@@ -54,7 +55,7 @@ void GameObject::SetActive(bool active) {
         return;
     _activeSelf = active;
     if (!_prototype)
-        Engine::current().UpdateActive(*this);
+        detail::Internals().UpdateActive(*this);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -64,10 +65,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     _components.push_back(std::move(component));
     if (_prototype)
         return;
-    auto& e = Engine::current();
+    auto e = detail::Internals();
     e.RegisterComponent(c);
     if (_activeInHierarchy) {
-        if (e.buildDepth > 0) {
+        if (e.buildDepth() > 0) {
             e.QueueActivation(*this);
         } else {
             c._awoken = true;
@@ -78,14 +79,14 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 GameObject* GameObject::Find(std::string_view name) {
-    for (auto* go : Engine::current().LoadedObjects(false))
+    for (auto* go : detail::Internals().LoadedObjects(false))
         if (go->_name == name)
             return go;
     return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    for (auto* go : Engine::current().LoadedObjects(false))
+    for (auto* go : detail::Internals().LoadedObjects(false))
         if (go->_tag == tag)
             return go;
     return nullptr;

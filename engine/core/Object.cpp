@@ -2,18 +2,19 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/internal/EngineAccess.h"
 
 #include <typeinfo>
 
 namespace engine {
 
 GameObject* Instantiate(const Template& source, Transform* parent) {
-    return Engine::current().Instantiate(source, nullptr, parent);
+    return detail::Internals().Instantiate(source, nullptr, parent);
 }
 
 GameObject* Instantiate(const Template& source, Vector3 position, Quaternion rotation, Transform* parent) {
     Pose pose{position, rotation};
-    return Engine::current().Instantiate(source, &pose, parent);
+    return detail::Internals().Instantiate(source, &pose, parent);
 }
 
 namespace {
@@ -44,15 +45,15 @@ GameObject* InstantiateObject(const GameObject& source, std::optional<Pose> pose
         return nullptr;
     }
     // The copy's reactions wait until it stands at its pose, so Awake and OnEnable see where it is.
-    auto& e = Engine::current();
+    auto e = detail::Internals();
     const size_t mark = e.activationMark();
-    ++e.buildDepth;
+    ++e.buildDepth();
     GameObject* copy = e.Instantiate(*tmpl, nullptr, parent);
     GameObject* match = Follow(*copy, PathFromRoot(source));
     if (match && pose)
         match->transform().SetPositionAndRotation(pose->position, pose->rotation);
-    --e.buildDepth;
-    if (e.buildDepth == 0)
+    --e.buildDepth();
+    if (e.buildDepth() == 0)
         e.FlushActivations(mark);
     if (!match) {
         Log::Error("Template {0} no longer has the object {1}", tmpl->name(), source.name());
@@ -78,23 +79,23 @@ Component* MatchingComponent(const Component& source, GameObject& copy) {
 
 void Destroy(GameObject* object, float delay) {
     if (object && !object->isPrototype())
-        Engine::current().ScheduleDestroy(object, nullptr, delay);
+        detail::Internals().ScheduleDestroy(object, nullptr, delay);
 }
 
 void Destroy(Component* component, float delay) {
     if (component && !component->gameObject().isPrototype())
-        Engine::current().ScheduleDestroy(nullptr, component, delay);
+        detail::Internals().ScheduleDestroy(nullptr, component, delay);
 }
 
 void DontDestroyOnLoad(GameObject& object) {
     GameObject& root = object.transform().root().gameObject();
-    auto& e = Engine::current();
+    auto e = detail::Internals();
     if (root.scene() != &e.survivors())
         e.MoveToScene(root, e.survivors());
 }
 
 std::vector<GameObject*> detail::LoadedObjects(bool includeInactive) {
-    return Engine::current().LoadedObjects(includeInactive);
+    return detail::Internals().LoadedObjects(includeInactive);
 }
 
 } // namespace engine

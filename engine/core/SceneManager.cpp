@@ -2,38 +2,18 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-
-#include <map>
+#include "engine/core/internal/EngineAccess.h"
 
 namespace engine {
 
 Event<Scene&> SceneManager::onSceneLoaded;
 
-namespace {
-std::map<int, SceneDefinition>& Definitions() {
-    static std::map<int, SceneDefinition> definitions;
-    return definitions;
-}
-} // namespace
-
 void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
-    Definitions()[buildIndex] = SceneDefinition{buildIndex, std::move(name), std::move(builder)};
+    RegisterSceneDefinition(SceneDefinition{buildIndex, std::move(name), std::move(builder)});
 }
 
 bool SceneManager::IsRegistered(int buildIndex) {
-    return Definitions().count(buildIndex) > 0;
-}
-
-const SceneDefinition* FindSceneDefinition(int buildIndex) {
-    auto it = Definitions().find(buildIndex);
-    return it == Definitions().end() ? nullptr : &it->second;
-}
-
-const SceneDefinition* FindSceneDefinition(std::string_view name) {
-    for (auto& [index, def] : Definitions())
-        if (def.name == name)
-            return &def;
-    return nullptr;
+    return FindSceneDefinition(buildIndex) != nullptr;
 }
 
 void SceneManager::LoadScene(int buildIndex) {
@@ -41,12 +21,12 @@ void SceneManager::LoadScene(int buildIndex) {
         Log::Error("Scene {0} is not registered", buildIndex);
         return;
     }
-    Engine::current().RequestLoad(buildIndex);
+    detail::Internals().RequestLoad(buildIndex);
 }
 
 void SceneManager::LoadScene(std::string_view name) {
     if (auto* def = FindSceneDefinition(name))
-        Engine::current().RequestLoad(def->buildIndex);
+        detail::Internals().RequestLoad(def->buildIndex);
     else
         Log::Error("Scene \"{0}\" is not registered", name);
 }

@@ -3,8 +3,8 @@
 // current frame: the old scene is torn down completely (also when it is the same scene) before the new
 // scene's builder runs.
 #include "engine/core/Event.h"
+#include "engine/core/SceneDefinition.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +13,7 @@ namespace engine {
 class Scene;
 
 struct SceneManager {
-    using Builder = std::function<void()>;
+    using Builder = SceneDefinition::Builder;
 
     // Registration is global, so content registers once at start-up and every Engine sees it.
     static void Register(int buildIndex, std::string name, Builder builder);
@@ -27,13 +27,5 @@ struct SceneManager {
     // After a scene was built and its objects' creation and enable reactions ran.
     static Event<Scene&> onSceneLoaded;
 };
-
-struct SceneDefinition {
-    int buildIndex;
-    std::string name;
-    SceneManager::Builder builder;
-};
-const SceneDefinition* FindSceneDefinition(int buildIndex);
-const SceneDefinition* FindSceneDefinition(std::string_view name);
 
 } // namespace engine

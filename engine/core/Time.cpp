@@ -2,31 +2,32 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/internal/EngineAccess.h"
 
 #include <cmath>
 
 namespace engine {
 
 float Time::deltaTime() {
-    return Engine::current().time.deltaTime;
+    return detail::Internals().time().deltaTime;
 }
 float Time::unscaledDeltaTime() {
-    return Engine::current().time.unscaledDeltaTime;
+    return detail::Internals().time().unscaledDeltaTime;
 }
 float Time::fixedDeltaTime() {
-    return Engine::current().time.fixedDeltaTime;
+    return detail::Internals().time().fixedDeltaTime;
 }
 double Time::time() {
-    return Engine::current().time.time;
+    return detail::Internals().time().time;
 }
 double Time::unscaledTime() {
-    return Engine::current().time.unscaledTime;
+    return detail::Internals().time().unscaledTime;
 }
 float Time::timeScale() {
-    return Engine::current().time.timeScale;
+    return detail::Internals().time().timeScale;
 }
 long Time::frameCount() {
-    return Engine::current().time.frameCount;
+    return detail::Internals().time().frameCount;
 }
 
 void Time::SetTimeScale(float scale) {
@@ -34,17 +35,7 @@ void Time::SetTimeScale(float scale) {
         Log::Warning("Ignored time scale {0}", scale);
         return;
     }
-    Engine::current().time.timeScale = scale;
-}
-
-int Application::targetFrameRate() {
-    return Engine::current().time.targetFrameRate;
-}
-void Application::SetTargetFrameRate(int fps) {
-    Engine::current().time.targetFrameRate = fps;
-}
-void Application::Quit(int exitCode) {
-    Engine::current().RequestQuit(exitCode);
+    detail::Internals().time().timeScale = scale;
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/internal/EngineAccess.h"
 
 #include <algorithm>
 
@@ -142,7 +143,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         parent->_children.push_back(this);
         Scene* target = parent->gameObject().scene();
         if (target != _gameObject->scene())
-            Engine::current().MoveToScene(*_gameObject, *target);
+            detail::Internals().MoveToScene(*_gameObject, *target);
     }
     if (worldPositionStays) {
         SetPosition(pos);
@@ -151,7 +152,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     Touch();
     if (!_gameObject->isPrototype())
-        Engine::current().UpdateActive(*_gameObject);
+        detail::Internals().UpdateActive(*_gameObject);
 }
 
 Transform* Transform::GetChild(int index) const {

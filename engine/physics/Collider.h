@@ -2,7 +2,7 @@
 // Base of the collider shapes. A collider belongs to the nearest enabled Rigidbody on its object or above
 // it (the body's compound shape); without one it is static. Triggers report overlaps and never push.
 // Colliders enter the world when enabled and leave it when disabled or destroyed.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/Bounds.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Pushes the rigid body on the same object every physics step while enabled.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsSystem.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/internal/EngineAccess.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ void PhysicsSystem::FixedStep(float dt) {
 }
 
 void PhysicsSystem::AfterUpdate() {
-    const Engine::TimeState& time = Engine::current().time;
+    const auto& time = detail::Internals().time();
     // The accumulator holds the scaled time since the last step; it stands still at time scale 0.
     const float fraction =
         std::clamp(static_cast<float>(time.fixedAccumulator / time.fixedDeltaTime), 0.0f, 1.0f);

@@ -1,8 +1,8 @@
 #include "engine/render/BackendFactory.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/GlBackend.h"
 #include "engine/render/NullBackend.h"
+#include "engine/render/gl/GlBackend.h"
 
 namespace engine {
 

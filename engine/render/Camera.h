@@ -1,8 +1,8 @@
 #pragma once
 // A perspective camera looking down its transform's forward (+Z). Screen points are pixels from the
 // bottom-left corner of the Screen, with z the distance in front of the camera in metres.
+#include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Ray.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A light source. The brightest enabled directional light is the sun and casts the shadow map; up to eight
 // point lights nearest the camera light a frame. An object may carry several lights.
+#include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // A strip of straight segments through its positions, drawn as a camera-facing band of constant width.
 // Positions are world coordinates when useWorldSpace is set, else in this object's local space (they move
 // with the object).
+#include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
 
 #include <vector>

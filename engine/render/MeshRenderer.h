@@ -2,7 +2,7 @@
 // Draws a mesh with the object's world transform. The material is shared (sharedMaterial) until
 // material() is called, which gives this renderer its own copy the first time, so colouring one object
 // leaves the other objects of its template alone.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Draws a coloured silhouette around the MeshRenderer on the same object. Width is in pixels; 0 is off.
+#include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // A simple particle emitter simulated in world space on scaled time. Particles are born on a sphere or
 // cone shape at the object's pose, fly straight (plus gravity), and blend their size and colour from start
 // to end over their life. Stop ends emission only: particles already out run out their life.
+#include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
 
 #include <random>

@@ -3,7 +3,7 @@
 // screen size (blending between width and height matching); canvases draw in sortingOrder, higher on top,
 // and equal orders in the order they were enabled. A world-space canvas sits in the 3D scene (health bars):
 // its rectangle is its own size in canvas units, placed by its Transform; it takes no pointer input.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Vector2.h"
 
 #include <string>

@@ -2,6 +2,7 @@
 // Scene-data hooks on pointer events of one element: each kind has a BoundEvent that scene builders bind
 // (for example begin and end drag to a carousel's scrolling flag). Like any handler it catches the events
 // it receives, so they do not bubble past it.
+#include "engine/core/Behaviour.h"
 #include "engine/ui/BoundEvent.h"
 #include "engine/ui/PointerHandlers.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Something the UI draws in its RectTransform: a tint colour (alpha included) and whether it catches
 // pointer input. Only graphics are hit by taps; a tap goes to the topmost one and then bubbles up.
+#include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // Places the active children of its object in child order. The UI lays groups out top-down each frame
 // (and after a scene loads), so a child's anchoredPosition and size are readable once layout ran;
 // Apply() does it at once for one group.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/TextAnchor.h"
 

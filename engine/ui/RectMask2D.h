@@ -1,6 +1,6 @@
 #pragma once
 // Clips its children to its rectangle, for drawing and for pointer hits (a scroll view's viewport).
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 // the allowed axes. With clamping the content cannot be pulled past the viewport's edges. onBeginDrag and
 // onEndDrag tell code when the user starts and stops scrolling. The first pointer to drag it scrolls it
 // until it lifts; other pointers meanwhile are ignored.
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerHandlers.h"

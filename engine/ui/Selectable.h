@@ -1,6 +1,7 @@
 #pragma once
 // The shared part of buttons and sliders: an interactable flag and colour feedback on a target graphic
 // (normal, pressed, disabled tints). A disabled component, or one that is not interactable, takes no input.
+#include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"

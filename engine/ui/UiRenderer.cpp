@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/render/GlProgram.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlProgram.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 

@@ -6,8 +6,8 @@
 // batches and counts the draw calls they would take (the null backend's way). AttachTo registers one
 // with the render system: a world pass and a screen overlay.
 #include "engine/core/Matrix4x4.h"
-#include "engine/ui/FontAtlas.h"
-#include "engine/ui/UiBatch.h"
+#include "engine/ui/internal/FontAtlas.h"
+#include "engine/ui/internal/UiBatch.h"
 
 #include <map>
 #include <memory>

@@ -9,7 +9,7 @@
 // handler removes itself, and the reward handler too when no reward came. onWatchRewardAdd always comes
 // before onCloseRewardAdd of the same ad; a failure raises only onCloseRewardAdd. A refused requester stays
 // subscribed until the next onCloseRewardAdd, whoever's ad raises it.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The ad canvas: the countdown panel shown before every ad (and the roulette panel and its side button).
 // The countdown is written to the panel's text ("AdTimerText") and kept as a string for tests.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"

@@ -3,7 +3,7 @@
 // SDK, installs the remote default "ad_delay" = 90, fetches (cache age zero) and activates the remote
 // values, then reports ready through isInited. Every event goes to both analytics services, first the
 // SDK with remote configuration, then the second one.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "sdk/AsyncResult.h"
 #include "sdk/analytics/AnalyticsApp.h"

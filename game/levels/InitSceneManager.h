@@ -1,7 +1,7 @@
 #pragma once
 // The start-up scene's component: waits until the analytics service and the ad wrapper are set up, then
 // opens the main menu, or the tutorial while it has not been completed.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 
 namespace Management {

@@ -1,9 +1,9 @@
 #include "game/levels/LevelSwitchManager.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "game/ads/AdMediation.h"
 #include "game/analytics/GameAnalitycs.h"
 #include "game/hub/PersistentInstance.h"

@@ -2,7 +2,7 @@
 // The scene switcher, one for the whole run: opens the sandbox, missions, the daily mission and the main
 // menu, restarts the active scene and moves on to the next mission. Each switch reports its analytics event
 // before the load; leaving the sandbox shows an interstitial first when one can be shown.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
 namespace Management {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TimeSpan.h"

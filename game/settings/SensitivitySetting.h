@@ -1,6 +1,6 @@
 #pragma once
 // Connects the settings panel's slider with the stored look sensitivity.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Slider.h"
 

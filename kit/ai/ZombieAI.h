@@ -4,7 +4,7 @@
 // hand) that still has ammunition it stands, faces the target and fires at the weapon's rate while the
 // target is within `shootDistance` and the ray from the muzzle meets the target first. Otherwise it walks
 // towards the target and hits it within reach, once per cooldown. It stops when it dies.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vector3.h"
 

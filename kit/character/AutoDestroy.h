@@ -2,7 +2,7 @@
 // Removes a dead character: when the Health on the same object reports its death, the object is destroyed
 // `delay` seconds of game time later, unless it was resurrected meanwhile. The delay may be changed at any
 // time before the death is reported.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 
 namespace kit {
 

@@ -4,7 +4,7 @@
 // sensitivity and f = 3 when (|vertical| + |horizontal|) / 2 >= minimumSpeedForFasterTurn, else 1:
 //   yaw target += f * s * horizontal * r;  pitch target -= f * s * vertical * r, kept in the state's range.
 // The camera eases towards the targets and is pulled in front of walls between it and the target.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 

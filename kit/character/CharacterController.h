@@ -3,7 +3,7 @@
 // Movement comes from `moveInput` (x right, y forward), relative to `moveReference` (the camera) when set,
 // else to the world axes. The states below block movement, jumps, item switching and use as a player of
 // an action game expects; the controller turns its own transform towards where it walks.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"

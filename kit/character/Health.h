@@ -2,7 +2,7 @@
 // Hit points of a character or a destructible object, kept within 0..maxHealth.
 // DoDamage lowers the health and raises onDamage at once; a lethal hit reports onDeath on the next frame
 // (never inside DoDamage), once per death. Resurrect starts a new life.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"

@@ -1,8 +1,8 @@
 #include "kit/character/SceneHub.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "kit/character/CharacterController.h"
 
 namespace kit {

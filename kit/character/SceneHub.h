@@ -1,7 +1,7 @@
 #pragma once
 // The hub of a play scene. When created it finds the player (the object tagged "Player") and publishes
 // the statics the kit reads; the game's own hub derives from it and adds its hooks.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 
 namespace kit {
 

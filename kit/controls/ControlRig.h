@@ -5,7 +5,7 @@
 // Keys: WASD move (gas, brake, left, right in a car), Shift run, Space jump, E enter or leave a car,
 // 1..9 switch to that switch id, Q / mouse wheel previous and next item, left mouse use (desktop mode),
 // mouse movement looks (desktop mode); with touch controls the mouse acts as a finger.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Vector2.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // The on-screen movement stick. A pointer going down on its area raises onTouchDown and takes the stick;
 // dragging moves the knob up to `radius` canvas pixels from the centre; `value` is the knob's offset
 // scaled to -1..1 on each axis (length at most 1), zero when released. Disabled, it ignores touches.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/PointerHandlers.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The free part of the screen under the on-screen controls: drags on it turn the camera. It collects the
 // drag movement of the frame in screen pixels; the control rig takes it once per frame.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/PointerHandlers.h"
 

@@ -3,7 +3,7 @@
 // moment a pointer goes down on it and onTouchUp when that pointer is lifted; while its component is
 // disabled it ignores touches. `pressed` holds between the two. The UI routes touches after the frame
 // update, so readers polling in Update take each touch once with TakeDown (a tap shorter than a frame too).
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/ui/PointerHandlers.h"
 

@@ -3,7 +3,7 @@
 // The inventory owns the in-hand state and the switch id; the item's object is active exactly while it is
 // in a hand. Use is one press: onUse when the press starts (if the item allows it then), onStopUse when it
 // ends, always in pairs.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 
 #include <string>

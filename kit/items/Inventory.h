@@ -6,7 +6,7 @@
 //               are counted separately), what the switch operations take.
 // Lookups by item name answer the last matching entry, -3 when there is none.
 // Picked-up instances merge into the entry of the same name and hand; entries never leave the list.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 
 #include <string_view>

@@ -7,7 +7,7 @@
 // gripped away and left and right turn the body about its up axis, more so with speed (reversed when backing
 // up); the body collides with the world as any other. Leaving sets the character down at `exitOffset` beside
 // the car (the mirrored side when that spot is taken).
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vector3.h"
 

@@ -3,7 +3,7 @@
 // hit) and ends there. With a zero final point it flies along its own forward at `speed`, damages the
 // Health of what it hits by `damage` (never its owner's) and ends on impact. It ends after maxLifetime
 // anyway; destroying the component alone removes its object too.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vector3.h"
 

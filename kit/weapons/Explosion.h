@@ -2,7 +2,7 @@
 // A blast at this object's position, `delay` seconds after it starts (0: at once): every Health within
 // `radius` takes damage and every rigid body an impulse away from the centre, both falling off linearly
 // to nothing at the radius. Used by grenades, barrels and mines. The object goes `lifetime` s later.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 
 namespace engine {

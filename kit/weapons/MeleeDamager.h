@@ -2,7 +2,7 @@
 // The damaging part of a melee weapon (the blade). While a swing is active it looks for colliders within
 // `radius` of itself each physics step and damages each Health once per swing (never its owner's). On a
 // hit the hit flag is raised; it clears 0.1 s later.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 
 #include <vector>
 

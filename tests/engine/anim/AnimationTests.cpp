@@ -1,5 +1,6 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

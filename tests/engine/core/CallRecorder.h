@@ -1,7 +1,7 @@
 #pragma once
 // A behaviour that writes each lifecycle reaction it gets as "<label>.<Reaction>" into `calls`, for tests
 // that check the order of reactions.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 // during Update and OnDestroy, nested Instantiate, reactions adding components, component-only destroys.
 #include "CallRecorder.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"

@@ -1,10 +1,12 @@
 // Routines and delayed calls at the edges: where in the frame they resume, stopping from inside,
 // owners going away while they wait, routines started by routines.
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
+#include "engine/core/internal/EngineAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +90,7 @@ TEST_F(RoutineTest, ARoutineThatStopsItselfRunsToItsNextWaitAndNeverAgain) {
     stepper.handle = stepper.StartRoutine(stepper.Counting());
     engine.RunFrames(4);
     EXPECT_EQ(trace, (std::vector<std::string>{"count0", "count1", "after stop"}));
-    EXPECT_EQ(engine.routines().waitingCount(), 0);
+    EXPECT_EQ(engine::detail::EngineAccess(engine).routines().waitingCount(), 0);
 }
 
 TEST_F(RoutineTest, ARoutineStartedByARoutineRunsItsFirstStepInsideTheCall) {
@@ -129,7 +131,7 @@ TEST_F(RoutineTest, AnInactiveObjectOrATemplateStartsNoRoutine) {
     EXPECT_TRUE(trace.empty());
     EXPECT_EQ(log.Count("Routine not started: s is not active"), 1);
     EXPECT_EQ(log.Count("Routine not started: RoutineProto is not active"), 1);
-    EXPECT_EQ(engine.routines().waitingCount(), 0);
+    EXPECT_EQ(engine::detail::EngineAccess(engine).routines().waitingCount(), 0);
 }
 
 namespace {

@@ -1,9 +1,11 @@
 // Scene loads at their awkward moments: objects made during teardown, loads asked for while loading,
 // survivors with children, objects moved between scenes, singletons, routines across loads.
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/internal/EngineAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -187,5 +189,5 @@ TEST_F(SceneLoadTest, FreeTasksRunOnAcrossLoadsWhileComponentRoutinesStop) {
     SceneManager::LoadScene(111);
     engine.RunSeconds(0.5f); // under ASan: the owner's routine must not resume on a freed component
     EXPECT_GT(freeSteps, before + 3);
-    EXPECT_EQ(engine.routines().waitingCount(), 1);
+    EXPECT_EQ(engine::detail::EngineAccess(engine).routines().waitingCount(), 1);
 }

@@ -2,6 +2,7 @@
 // children searches that skip inactive objects.
 #include "MathTestUtil.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"

@@ -1,5 +1,6 @@
 #include "PhysicsFixture.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/ConstantForce.h"

@@ -1,6 +1,7 @@
 #include "PhysicsFixture.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/internal/EngineAccess.h"
 
 namespace engine::testing {
 namespace {
@@ -16,7 +17,10 @@ protected:
             engine.Frame(kStep);
     }
     // Runs one frame that ends exactly on the next step.
-    void ToNextStep() { engine.Frame(static_cast<float>(kStep - engine.time.fixedAccumulator)); }
+    void ToNextStep() {
+        engine.Frame(
+            static_cast<float>(kStep - engine::detail::EngineAccess(engine).time().fixedAccumulator));
+    }
     static float DrawnY(const GameObject& go) { return go.transform().position().y; }
 };
 

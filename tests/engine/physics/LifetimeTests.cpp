@@ -1,6 +1,7 @@
 // Bodies and colliders that come, go, move between owners or change kind while the world runs.
 #include "PhysicsFixture.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collision.h"

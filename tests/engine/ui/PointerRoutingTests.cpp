@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"

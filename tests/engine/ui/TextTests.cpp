@@ -1,8 +1,8 @@
 #include "UiFixture.h"
 
-#include "engine/ui/FontAtlas.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiBatch.h"
+#include "engine/ui/internal/FontAtlas.h"
+#include "engine/ui/internal/UiBatch.h"
 
 #include <algorithm>
 #include <string>

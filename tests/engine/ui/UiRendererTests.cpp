@@ -1,9 +1,9 @@
 #include "UiFixture.h"
 
-#include "engine/render/EglContext.h"
+#include "engine/render/gl/EglContext.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiBatch.h"
 #include "engine/ui/UiRenderer.h"
+#include "engine/ui/internal/UiBatch.h"
 
 #include <epoxy/gl.h>
 

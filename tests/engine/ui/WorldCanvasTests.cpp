@@ -1,10 +1,10 @@
 #include "UiFixture.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/GlBackend.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlBackend.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The start-up scene with the analytics service and the ad wrapper with its canvas, played on a headless
 // engine with the stand-in SDKs in a fresh data folder; scene 1 holds a second copy of both services.
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "engine/render/EglContext.h"
+#include "engine/render/gl/EglContext.h"
 
 #include "engine/core/Log.h"
 

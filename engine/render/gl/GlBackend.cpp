@@ -1,7 +1,7 @@
-#include "engine/render/GlBackend.h"
+#include "engine/render/gl/GlBackend.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/GlShaders.h"
+#include "engine/render/gl/GlShaders.h"
 
 #include <epoxy/gl.h>
 

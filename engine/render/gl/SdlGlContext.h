@@ -1,6 +1,6 @@
 #pragma once
 // A resizable SDL2 window with a double-buffered OpenGL 3.3 core context.
-#include "engine/render/GlContext.h"
+#include "engine/render/gl/GlContext.h"
 
 namespace engine {
 

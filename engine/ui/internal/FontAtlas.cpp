@@ -1,4 +1,4 @@
-#include "engine/ui/FontAtlas.h"
+#include "engine/ui/internal/FontAtlas.h"
 
 #include "engine/core/Log.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A headless OpenGL 3.3 core context on EGL's surfaceless platform: no display server needed, and the
 // same pixels every run (Mesa's software rasteriser).
-#include "engine/render/GlContext.h"
+#include "engine/render/gl/GlContext.h"
 
 namespace engine {
 

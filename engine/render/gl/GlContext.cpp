@@ -1,7 +1,7 @@
-#include "engine/render/GlContext.h"
+#include "engine/render/gl/GlContext.h"
 
-#include "engine/render/EglContext.h"
-#include "engine/render/SdlGlContext.h"
+#include "engine/render/gl/EglContext.h"
+#include "engine/render/gl/SdlGlContext.h"
 
 namespace engine {
 

@@ -3,10 +3,10 @@
 // with 3x3 filtered shadows, up to eight point lights), stencil outlines, unlit lines and blended
 // particles. It always draws into its own framebuffer; Present copies that to the window, so the last
 // frame stays readable for screenshots on every context.
-#include "engine/render/GlContext.h"
-#include "engine/render/GlMeshCache.h"
-#include "engine/render/GlProgram.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/GlMeshCache.h"
+#include "engine/render/gl/GlProgram.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "engine/render/GlMeshCache.h"
+#include "engine/render/gl/GlMeshCache.h"
 
 #include <epoxy/gl.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/SdlGlContext.h"
+#include "engine/render/gl/SdlGlContext.h"
 
 #include "engine/core/Log.h"
 

@@ -1,13 +1,13 @@
-#include "engine/ui/UiBatch.h"
+#include "engine/ui/internal/UiBatch.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/FontAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/internal/FontAtlas.h"
 
 #include <algorithm>
 #include <cmath>
