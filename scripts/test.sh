@@ -14,5 +14,7 @@ cmake --build --preset dev
 ctest --preset dev
 cmake --preset release
 cmake --build --preset release
+# The whole-frame benchmark in short iterations: its ratios against bare Bullet, for the log.
+build/release/bench/bench_frame --quick
 # A short, bounded fuzzing run of the save readers.
 FUZZ_SECONDS="${FUZZ_SECONDS:-15}" bash scripts/fuzz.sh

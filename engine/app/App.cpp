@@ -91,6 +91,16 @@ bool HasDisplay() {
 
 App::App(AppOptions options) : _options(std::move(options)) {}
 
+RenderSystem& App::AddSystems(Engine& engine, std::unique_ptr<RenderBackend> backend, bool audioDevice) {
+    engine.AddSystem<PhysicsSystem>();
+    auto& render = engine.AddSystem<RenderSystem>(std::move(backend));
+    engine.AddSystem<UISystem>();
+    UiRenderer::AttachTo(render);
+    engine.AddSystem<TweenSystem>();
+    engine.AddSystem<AudioSystem>(audioDevice ? AudioSystem::Mode::Device : AudioSystem::Mode::Null);
+    return render;
+}
+
 int App::Run(const std::function<void(Engine&, const AppOptions&, const std::filesystem::path&)>& setup) {
     const auto dataFolder = DataFolder::Resolve(_options.dataDir);
     SqlitePrefStore store(dataFolder / "prefs.db");
@@ -115,12 +125,7 @@ int App::Run(const std::function<void(Engine&, const AppOptions&, const std::fil
         const bool windowed = backend && backend->isWindow();
         if (wantWindow && !windowed)
             Log::Warning("No window could be opened; running headless");
-        engine.AddSystem<PhysicsSystem>();
-        auto& render = engine.AddSystem<RenderSystem>(std::move(backend));
-        engine.AddSystem<UISystem>();
-        UiRenderer::AttachTo(render);
-        engine.AddSystem<TweenSystem>();
-        engine.AddSystem<AudioSystem>(windowed ? AudioSystem::Mode::Device : AudioSystem::Mode::Null);
+        auto& render = AddSystems(engine, std::move(backend), windowed);
         Input::screenSize = {static_cast<float>(render.backend().width()),
                              static_cast<float>(render.backend().height())};
 

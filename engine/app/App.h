@@ -5,11 +5,15 @@
 // 1/60 s and run as fast as they can.
 #include "engine/app/AppOptions.h"
 #include "engine/core/Engine.h"
+#include "engine/render/RenderBackend.h"
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace engine {
+
+class RenderSystem;
 
 class App {
 public:
@@ -23,6 +27,10 @@ public:
                 setup);
 
     const AppOptions& options() const { return _options; }
+
+    // The systems of a run, in the main loop's order (physics, drawing on `backend`, UI and its renderer,
+    // tweens, audio to the device or nowhere); benchmarks build the same frame with it.
+    static RenderSystem& AddSystems(Engine& engine, std::unique_ptr<RenderBackend> backend, bool audioDevice);
 
 private:
     AppOptions _options;

@@ -1,0 +1,67 @@
+#include "BareWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bench {
+
+namespace {
+constexpr float kStep = 0.02f;
+
+// The engine's drag slows by 1 / (1 + drag·dt) per step; Bullet damps by (1 - d)^dt.
+float DampingFor(float drag) {
+    float keep = std::pow(1.0f / (1.0f + drag * kStep), 1.0f / kStep);
+    return std::clamp(1.0f - keep, 0.0f, 1.0f);
+}
+
+btVector3 Half(engine::Vector3 size) {
+    return {size.x * 0.5f, size.y * 0.5f, size.z * 0.5f};
+}
+} // namespace
+
+BareWorld::BareWorld(const CrateSpec& crate) : _box(Half(crate.size)), _crate(crate) {
+    _world.setGravity(btVector3(0, -9.81f, 0));
+    _world.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    _world.getSolverInfo().m_numIterations = 20;
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, &_groundShape);
+    info.m_startWorldTransform.setOrigin(btVector3(0, -0.5f, 0));
+    _ground = std::make_unique<btRigidBody>(info);
+    _world.addRigidBody(_ground.get());
+}
+
+BareWorld::~BareWorld() {
+    RemoveAll();
+    _world.removeRigidBody(_ground.get());
+}
+
+void BareWorld::Add(const std::vector<engine::Vector3>& positions) {
+    btVector3 inertia(0, 0, 0);
+    _box.calculateLocalInertia(_crate.mass, inertia);
+    for (auto p : positions) {
+        btRigidBody::btRigidBodyConstructionInfo info(_crate.mass, nullptr, &_box, inertia);
+        info.m_startWorldTransform.setOrigin(btVector3(p.x, p.y, p.z));
+        auto body = std::make_unique<btRigidBody>(info);
+        body->setFlags(0); // the engine's bodies run without gyroscopic forces
+        body->setDamping(DampingFor(_crate.drag), DampingFor(_crate.angularDrag));
+        body->setSleepingThresholds(0.8f, 1.0f);
+        _world.addRigidBody(body.get());
+        _boxes.push_back(std::move(body));
+    }
+}
+
+void BareWorld::Frame(float seconds) {
+    _accumulator += seconds;
+    for (int steps = 0; _accumulator + 1e-7 >= kStep && steps < 8; ++steps) {
+        _world.stepSimulation(kStep, 1, kStep);
+        _accumulator -= kStep;
+    }
+}
+
+void BareWorld::RemoveAll() {
+    // In creation order, as a scene is torn down.
+    for (auto& body : _boxes)
+        _world.removeRigidBody(body.get());
+    _boxes.clear();
+}
+
+} // namespace bench

@@ -1,0 +1,34 @@
+#pragma once
+// Wall-clock times of single frames, in milliseconds, and the figures the goals read from them.
+#include <chrono>
+#include <vector>
+
+namespace bench {
+
+class FrameTimes {
+public:
+    // Runs `frame` once and records how long it took.
+    template <class F> double Time(F&& frame) {
+        auto start = std::chrono::steady_clock::now();
+        frame();
+        double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        _ms.push_back(ms);
+        return ms;
+    }
+    double total() const;
+    double mean() const;
+    double median() const { return Percentile(0.5); }
+    // The frame time at fraction `p` (0..1) of the sorted times.
+    double Percentile(double p) const;
+    double longest() const;
+    double first() const { return _ms.empty() ? 0 : _ms.front(); }
+    // Frames from `first` on.
+    FrameTimes From(size_t first) const;
+    size_t count() const { return _ms.size(); }
+
+private:
+    std::vector<double> _ms;
+};
+
+} // namespace bench

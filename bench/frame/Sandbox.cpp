@@ -1,0 +1,119 @@
+#include "Sandbox.h"
+
+#include "content/Content.h"
+#include "content/templates/Shapes.h"
+#include "engine/app/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/BackendFactory.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "game/levels/InterSceneSettings.h"
+#include "sdk/SdkConfig.h"
+
+#include <unistd.h>
+
+namespace bench {
+
+namespace {
+using namespace engine;
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+// The game's crate; a stand-in of the same make (a box body with a box visual) until it has one.
+const Template& CrateTemplate() {
+    if (const Template* crate = Template::Get("Crate"))
+        return *crate;
+    return Template::Register("Crate", [](GameObject& root) {
+        root.AddComponent<BoxCollider>();
+        root.AddComponent<Rigidbody>();
+        content::AddShape(root, "CrateMesh", PrimitiveType::Box, {0.75f, 0.55f, 0.3f, 1}, {}, {1, 1, 1});
+    });
+}
+
+int activeScene() {
+    return SceneManager::GetActiveScene().buildIndex();
+}
+} // namespace
+
+Sandbox::Sandbox(Renderer renderer) {
+    Log::SetEchoToStderr(false);
+    static int runs = 0;
+    _folder = std::filesystem::temp_directory_path() /
+              ("pocket-bench-frame-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
+    std::filesystem::create_directories(_folder);
+    Prefs::SetStore(&_prefs);
+    Input::Reset();
+
+    _engine = std::make_unique<Engine>();
+    std::unique_ptr<RenderBackend> backend;
+    if (renderer == Renderer::Gl)
+        backend = BackendFactory::Create(false, "Pocket Sandbox", kWidth, kHeight);
+    _ready = renderer == Renderer::Null || (backend && backend->hasGl());
+    if (!backend)
+        backend = std::make_unique<NullBackend>(kWidth, kHeight);
+    App::AddSystems(*_engine, std::move(backend), false);
+    AppOptions options;
+    options.headless = true;
+    content::Setup(*_engine, options, _folder);
+    CrateTemplate();
+
+    // The player's way in: start-up into the main menu, then the sandbox with the first map.
+    _engine->LoadSceneNow(0);
+    for (int i = 0; i < 900 && activeScene() != 1; ++i)
+        Frame();
+    Management::InterSceneSettings::sandBoxLevelId = 0;
+    SceneManager::LoadScene(2);
+    for (int i = 0; i < 60 && activeScene() != 2; ++i)
+        Frame();
+    if (activeScene() != 2) {
+        Log::Error("The sandbox did not load");
+        _ready = false;
+    }
+}
+
+Sandbox::~Sandbox() {
+    _engine.reset();
+    sdk::SdkConfig::Use({});
+    Prefs::SetStore(nullptr);
+    Input::Reset();
+    std::filesystem::remove_all(_folder);
+}
+
+CrateSpec Sandbox::Crate() {
+    CrateSpec spec;
+    const GameObject& prototype = CrateTemplate().prototype();
+    if (auto* body = prototype.GetComponent<Rigidbody>()) {
+        spec.mass = body->mass();
+        spec.drag = body->drag();
+        spec.angularDrag = body->angularDrag();
+    }
+    if (auto* box = prototype.GetComponentInChildren<BoxCollider>(true))
+        spec.size = box->size();
+    return spec;
+}
+
+void Sandbox::Spawn(const std::vector<Vector3>& positions) {
+    const Template& crate = CrateTemplate();
+    for (auto p : positions)
+        _crates.push_back(Instantiate(crate, p, Quaternion::identity()));
+}
+
+void Sandbox::Frame() {
+    Input::BeginFrame();
+    _engine->Frame(_engine->headlessFrameTime);
+}
+
+void Sandbox::DestroyCrates() {
+    for (auto* crate : _crates)
+        Destroy(crate);
+    _crates.clear();
+}
+
+} // namespace bench

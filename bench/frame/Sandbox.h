@@ -1,0 +1,46 @@
+#pragma once
+// The real game in one process: the app's systems (physics, drawing, UI, tweens, null audio), the real
+// scenes and templates, the start-up scene played into the main menu and then the sandbox with map 0,
+// frames run as the main loop runs them (input, then one 1/60 s frame). Crates are the game's own crate
+// template.
+#include "BareWorld.h"
+
+#include "engine/core/Engine.h"
+#include "engine/prefs/MemoryPrefStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace bench {
+
+class Sandbox {
+public:
+    enum class Renderer { Null, Gl };
+    explicit Sandbox(Renderer renderer);
+    ~Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
+    // False when GL was asked for but no headless EGL context could be made (the run fell back to null).
+    bool ready() const { return _ready; }
+    static CrateSpec Crate();
+
+    void Spawn(const std::vector<engine::Vector3>& positions);
+    // One frame as the main loop runs it.
+    void Frame();
+    // Destroys every spawned crate (they go at the end of the next frame).
+    void DestroyCrates();
+    // Scaled seconds since the last fixed step.
+    double fixedAccumulator() const { return _engine->time.fixedAccumulator; }
+    int crateCount() const { return static_cast<int>(_crates.size()); }
+
+private:
+    std::filesystem::path _folder;
+    engine::MemoryPrefStore _prefs;
+    std::unique_ptr<engine::Engine> _engine;
+    std::vector<engine::GameObject*> _crates;
+    bool _ready = false;
+};
+
+} // namespace bench
