@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,6 +18,7 @@
 #include "game/levels/InterSceneSettings.h"
 #include "sdk/SdkConfig.h"
 
+#include <cmath>
 #include <unistd.h>
 
 namespace bench {
@@ -97,6 +99,11 @@ CrateSpec Sandbox::Crate() {
     if (auto* box = prototype.GetComponentInChildren<BoxCollider>(true))
         spec.size = box->size();
     return spec;
+}
+
+double Sandbox::fixedAccumulator() {
+    const double step = Time::fixedDeltaTime(), slack = 1e-6;
+    return std::fmod(Time::time() + slack, step) - slack;
 }
 
 void Sandbox::Spawn(const std::vector<Vector3>& positions) {

@@ -31,8 +31,8 @@ public:
     void Frame();
     // Destroys every spawned crate (they go at the end of the next frame).
     void DestroyCrates();
-    // Scaled seconds since the last fixed step.
-    double fixedAccumulator() const { return _engine->time.fixedAccumulator; }
+    // Scaled seconds since the last fixed step (headless frames never drop steps).
+    static double fixedAccumulator();
     int crateCount() const { return static_cast<int>(_crates.size()); }
 
 private:
