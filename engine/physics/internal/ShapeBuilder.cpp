@@ -51,6 +51,7 @@ std::unique_ptr<btCollisionShape> Hull(const std::vector<Vector3>& points, Vecto
     if (points.size() < 4)
         return nullptr;
     btConvexHullShape raw;
+    raw.setMargin(0); // else the reduced hull's points stand out by Bullet's default margin
     for (auto p : points)
         raw.addPoint(ToBt(Vector3::Scale(p, scale)), false);
     raw.recalcLocalAabb();
