@@ -190,14 +190,18 @@ int main(int argc, char** argv) {
         Profile(bareBullet, std::atoi(argv[bareBullet ? 3 : 2]), std::atoi(argv[bareBullet ? 4 : 3]));
         return 0;
     }
-    bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    bool quick = false, nullOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        quick = quick || std::strcmp(argv[i], "--quick") == 0;
+        nullOnly = nullOnly || std::strcmp(argv[i], "--null") == 0;
+    }
     Counts counts = quick ? Counts{20, 60, 30, 120, 1} : Counts{60, 300, 60, 600, 3};
     std::printf("bench_frame%s: the sandbox with N crates against bare Bullet on the same bodies,\n"
                 "0.02 s steps in 1/60 s frames, both in this run\n",
                 quick ? " --quick" : "");
     SteadyRows(Sandbox::Renderer::Null, counts);
     Burst(Sandbox::Renderer::Null, counts);
-    if (SteadyRows(Sandbox::Renderer::Gl, counts)) {
+    if (!nullOnly && SteadyRows(Sandbox::Renderer::Gl, counts)) {
         Burst(Sandbox::Renderer::Gl, counts);
         SteadyGl(counts);
     }

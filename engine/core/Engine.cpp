@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneDefinition.h"

@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class EnabledListBase;
 class RoutineScheduler;
 namespace detail {
 class EngineAccess;
@@ -95,6 +96,8 @@ private:
     void Compact();
     void Awaken(GameObject& object);
 
+    // Lists of enabled components by type (EnabledList); first, so they outlive every component.
+    std::vector<std::unique_ptr<EnabledListBase>> _enabledLists;
     TimeState _time;
     int _buildDepth = 0; // >0 while a builder runs: activation reactions wait for the flush
     std::unique_ptr<Scene> _activeOwned, _survivors;

@@ -1,22 +1,18 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
 
 Camera* Camera::main() {
-    Camera* firstEnabled = nullptr;
-    for (auto* camera : FindObjectsOfType<Camera>()) {
-        if (!camera->isActiveAndEnabled())
-            continue;
-        if (camera->CompareTag("MainCamera"))
-            return camera;
-        if (!firstEnabled)
-            firstEnabled = camera;
-    }
-    return firstEnabled;
+    Engine* engine = Engine::currentOrNull();
+    if (!engine)
+        return nullptr;
+    auto& cameras = EnabledList<Camera>::Of(*engine);
+    if (Camera* tagged = cameras.Find([](const Camera& c) { return c.CompareTag("MainCamera"); }))
+        return tagged;
+    return cameras.Find([](const Camera&) { return true; });
 }
 
 float Camera::aspect() const {

@@ -3,6 +3,7 @@
 // bottom-left corner of the Screen, with z the distance in front of the camera in metres.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/EnabledList.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Ray.h"
 
@@ -15,7 +16,8 @@ public:
     float farClipPlane = 1000.0f;
     Color backgroundColor{0.49f, 0.69f, 0.92f, 1.0f}; // sky
 
-    // The first enabled camera whose object is tagged "MainCamera", else the first enabled camera.
+    // The first enabled camera (in the order they were enabled) whose object is tagged "MainCamera", else
+    // the first enabled camera; none without a running engine.
     static Camera* main();
 
     float aspect() const;
@@ -26,6 +28,13 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     // From the near plane through the screen point.
     Ray ScreenPointToRay(Vector3 screen) const;
+
+    // Keep the list of enabled cameras that main() reads.
+    void OnEnable() final { _listed.Join(*this); }
+    void OnDisable() final { _listed.Leave(); }
+
+private:
+    EnabledList<Camera>::Entry _listed;
 };
 
 } // namespace engine

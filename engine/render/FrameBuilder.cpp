@@ -1,5 +1,6 @@
 #include "engine/render/FrameBuilder.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -31,51 +32,39 @@ void PushQuad(std::vector<ColorVertex>& out, Vector3 a, Vector3 b, Vector3 c, Ve
 
 } // namespace
 
-void FrameBuilder::Build(RenderFrame& frame, const std::vector<GameObject*>& objects, int width, int height) {
+void FrameBuilder::Build(RenderFrame& frame, int width, int height) {
     frame.Reset();
     frame.width = width;
     frame.height = height;
     _batchIndex.clear();
     _outlineIndex.clear();
-    if (Camera* camera = Camera::main())
-        SetCamera(frame, *camera);
-    if (!frame.hasCamera)
+    Camera* camera = Camera::main();
+    if (!camera)
         return;
+    SetCamera(frame, *camera);
 
-    std::vector<LineRenderer*> lines;
-    std::vector<ParticleSystem*> particles;
+    // Each kind from its own list of enabled components; an object's last enabled outline decides.
+    Engine& engine = Engine::current();
+    _outlines.clear();
+    EnabledList<Outline>::Of(engine).ForEach(
+        [&](const Outline& o) { _outlines[&o.gameObject()] = o.visible() ? &o : nullptr; });
+    EnabledList<MeshRenderer>::Of(engine).ForEach([&](const MeshRenderer& renderer) {
+        if (!renderer.mesh)
+            return;
+        const Outline* outline = nullptr;
+        if (!_outlines.empty())
+            if (auto it = _outlines.find(&renderer.gameObject()); it != _outlines.end())
+                outline = it->second;
+        AddRenderer(frame, renderer, renderer.transform().localToWorldMatrix(), outline);
+    });
     std::vector<const Light*> points;
     const Light* sun = nullptr;
-    std::vector<const MeshRenderer*> renderers;
-    for (GameObject* go : objects) {
-        const Outline* outline = nullptr;
-        renderers.clear();
-        for (auto& component : go->components()) {
-            Component* c = component.get();
-            if (!c->isActiveAndEnabled())
-                continue;
-            if (auto* renderer = dynamic_cast<MeshRenderer*>(c)) {
-                if (renderer->mesh)
-                    renderers.push_back(renderer);
-            } else if (auto* light = dynamic_cast<Light*>(c)) {
-                if (light->type == LightType::Point)
-                    points.push_back(light);
-                else if (!sun || light->intensity > sun->intensity)
-                    sun = light;
-            } else if (auto* line = dynamic_cast<LineRenderer*>(c)) {
-                lines.push_back(line);
-            } else if (auto* system = dynamic_cast<ParticleSystem*>(c)) {
-                particles.push_back(system);
-            } else if (auto* o = dynamic_cast<Outline*>(c)) {
-                outline = o->visible() ? o : nullptr;
-            }
-        }
-        if (renderers.empty())
-            continue;
-        Matrix4x4 model = go->transform().localToWorldMatrix();
-        for (auto* renderer : renderers)
-            AddRenderer(frame, *renderer, model, outline);
-    }
+    EnabledList<Light>::Of(engine).ForEach([&](const Light& light) {
+        if (light.type == LightType::Point)
+            points.push_back(&light);
+        else if (!sun || light.intensity > sun->intensity)
+            sun = &light;
+    });
 
     if (sun) {
         frame.sun.present = true;
@@ -83,8 +72,7 @@ void FrameBuilder::Build(RenderFrame& frame, const std::vector<GameObject*>& obj
         frame.sun.color = sun->color;
         frame.sun.intensity = sun->intensity;
         frame.sun.shadows = sun->shadows;
-        if (Camera* camera = Camera::main())
-            FitShadow(frame, *camera);
+        FitShadow(frame, *camera);
     }
     // The nearest point lights to the camera light the frame.
     Vector3 eye = frame.cameraPosition;
@@ -97,10 +85,9 @@ void FrameBuilder::Build(RenderFrame& frame, const std::vector<GameObject*>& obj
         frame.pointLights.push_back(
             {light.transform().position(), light.color, light.intensity, light.range});
     }
-    for (auto* line : lines)
-        AddLine(frame, *line);
-    for (auto* system : particles)
-        AddParticles(frame, *system);
+    EnabledList<LineRenderer>::Of(engine).ForEach([&](const LineRenderer& line) { AddLine(frame, line); });
+    EnabledList<ParticleSystem>::Of(engine).ForEach(
+        [&](const ParticleSystem& system) { AddParticles(frame, system); });
 }
 
 void FrameBuilder::SetCamera(RenderFrame& frame, const Camera& camera) {

@@ -1,6 +1,7 @@
 #pragma once
-// Gathers a RenderFrame from the loaded objects: the main camera, the sun and the nearest point lights,
-// mesh renderers batched by mesh, outlines, line bands and particle quads facing the camera.
+// Gathers a RenderFrame from the current engine's enabled render components (each kind keeps its own
+// EnabledList): the main camera, the sun and the nearest point lights, mesh renderers batched by mesh,
+// outlines, line bands and particle quads facing the camera.
 #include "engine/render/RenderFrame.h"
 
 #include <unordered_map>
@@ -17,7 +18,7 @@ class ParticleSystem;
 
 class FrameBuilder {
 public:
-    void Build(RenderFrame& frame, const std::vector<GameObject*>& objects, int width, int height);
+    void Build(RenderFrame& frame, int width, int height);
 
 private:
     struct BatchKey {
@@ -39,6 +40,7 @@ private:
     void FitShadow(RenderFrame& frame, const Camera& camera);
 
     std::unordered_map<BatchKey, size_t, KeyHash> _batchIndex, _outlineIndex;
+    std::unordered_map<const GameObject*, const Outline*> _outlines;
     Vector3 _cameraRight, _cameraUp;
 };
 

@@ -3,6 +3,7 @@
 // point lights nearest the camera light a frame. An object may carry several lights.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/EnabledList.h"
 
 namespace engine {
 
@@ -15,6 +16,13 @@ public:
     float intensity = 1.0f;
     float range = 10.0f; // metres, point lights fade to nothing there
     bool shadows = true; // directional lights only
+
+    // Keep the frame builder's list of Lights.
+    void OnEnable() final { _listed.Join(*this); }
+    void OnDisable() final { _listed.Leave(); }
+
+private:
+    EnabledList<Light>::Entry _listed;
 };
 
 } // namespace engine

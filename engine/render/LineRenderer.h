@@ -4,6 +4,7 @@
 // with the object).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/EnabledList.h"
 #include "engine/core/Vector3.h"
 
 #include <vector>
@@ -26,8 +27,13 @@ public:
     // The positions in world space, as they are drawn.
     std::vector<Vector3> WorldPositions() const;
 
+    // Keep the frame builder's list of LineRenderers.
+    void OnEnable() final { _listed.Join(*this); }
+    void OnDisable() final { _listed.Leave(); }
+
 private:
     std::vector<Vector3> _positions;
+    EnabledList<LineRenderer>::Entry _listed;
 };
 
 } // namespace engine

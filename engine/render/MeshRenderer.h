@@ -3,6 +3,7 @@
 // material() is called, which gives this renderer its own copy the first time, so colouring one object
 // leaves the other objects of its template alone.
 #include "engine/core/Behaviour.h"
+#include "engine/core/EnabledList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -22,8 +23,13 @@ public:
     // The material that will be drawn (never null).
     const Material& drawnMaterial() const { return sharedMaterial ? *sharedMaterial : *Material::Default(); }
 
+    // Keep the frame builder's list of MeshRenderers.
+    void OnEnable() final { _listed.Join(*this); }
+    void OnDisable() final { _listed.Leave(); }
+
 private:
     std::shared_ptr<Material> _instance;
+    EnabledList<MeshRenderer>::Entry _listed;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 // Draws a coloured silhouette around the MeshRenderer on the same object. Width is in pixels; 0 is off.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/EnabledList.h"
 
 namespace engine {
 
@@ -14,6 +15,13 @@ public:
     Mode outlineMode = Mode::OutlineAll; // OutlineAll shows through other objects
 
     bool visible() const { return isActiveAndEnabled() && outlineWidth > 0; }
+
+    // Keep the frame builder's list of Outlines.
+    void OnEnable() final { _listed.Join(*this); }
+    void OnDisable() final { _listed.Leave(); }
+
+private:
+    EnabledList<Outline>::Entry _listed;
 };
 
 } // namespace engine

@@ -108,6 +108,7 @@ Color ParticleSystem::ColorOf(const Particle& p) const {
 }
 
 void ParticleSystem::OnEnable() {
+    _listed.Join(*this);
     if (playOnAwake)
         Play(false);
 }

@@ -4,6 +4,7 @@
 // to end over their life. Stop ends emission only: particles already out run out their life.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/EnabledList.h"
 #include "engine/core/Vector3.h"
 
 #include <random>
@@ -63,7 +64,9 @@ public:
     void Simulate(float dt);
     void SetRandomSeed(unsigned seed) { _random.seed(seed); }
 
-    void OnEnable() override;
+    // Also keep the frame builder's list of particle systems.
+    void OnEnable() final;
+    void OnDisable() final { _listed.Leave(); }
     void Update() override;
 
 private:
@@ -75,6 +78,7 @@ private:
     std::mt19937 _random{12345};
     bool _playing = false;
     float _cycleTime = 0, _emitDebt = 0;
+    EnabledList<ParticleSystem>::Entry _listed;
 };
 
 } // namespace engine

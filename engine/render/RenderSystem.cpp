@@ -1,7 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/internal/EngineAccess.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/Screen.h"
 
@@ -23,7 +22,7 @@ void RenderSystem::Render() {
     _backend->BeginFrame();
     int width = _backend->width(), height = _backend->height();
     Screen::SetSize(width, height);
-    _builder.Build(_frame, detail::Internals().LoadedObjects(false), width, height);
+    _builder.Build(_frame, width, height);
     _drawCalls = _backend->Draw(_frame);
     // Passes and overlays may add or remove others; those count from the next frame.
     if (_frame.hasCamera) {

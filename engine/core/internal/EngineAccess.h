@@ -11,6 +11,7 @@ public:
     explicit EngineAccess(Engine& engine) : _engine(engine) {}
 
     Engine::TimeState& time() const { return _engine._time; }
+    std::vector<std::unique_ptr<EnabledListBase>>& enabledLists() const { return _engine._enabledLists; }
     RoutineScheduler& routines() const { return *_engine._routines; }
     Scene& activeScene() const { return _engine.activeScene(); }
     Scene& survivors() const { return _engine.survivors(); }
