@@ -11,7 +11,7 @@
 
 namespace content {
 
-void Setup(engine::Engine&, const engine::AppOptions& options, const std::filesystem::path& dataFolder) {
+void Setup(const GameOptions& options, const std::filesystem::path& dataFolder) {
     ConfigureSdk(options, dataFolder);
     RegisterTemplates();
     RegisterScenes();

@@ -1,13 +1,11 @@
 #pragma once
 // Registers the game's scenes and templates and configures its services for one run.
-#include "engine/app/AppOptions.h"
-#include "engine/core/Engine.h"
+#include "content/GameOptions.h"
 
 #include <filesystem>
 
 namespace content {
 
-void Setup(engine::Engine& engine, const engine::AppOptions& options,
-           const std::filesystem::path& dataFolder);
+void Setup(const GameOptions& options, const std::filesystem::path& dataFolder);
 
 } // namespace content

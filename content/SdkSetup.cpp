@@ -6,7 +6,7 @@
 
 namespace content {
 
-void ConfigureSdk(const engine::AppOptions& options, const std::filesystem::path& dataFolder) {
+void ConfigureSdk(const GameOptions& options, const std::filesystem::path& dataFolder) {
     sdk::SdkConfig config;
     config.dataFolder = dataFolder;
     config.adPresenter = std::make_shared<sdk::UiAdPresenter>();

@@ -1,11 +1,11 @@
 #pragma once
 // Points the stand-in SDKs at the run's data folder and the command line's remote config and ad mode.
-#include "engine/app/AppOptions.h"
+#include "content/GameOptions.h"
 
 #include <filesystem>
 
 namespace content {
 
-void ConfigureSdk(const engine::AppOptions& options, const std::filesystem::path& dataFolder);
+void ConfigureSdk(const GameOptions& options, const std::filesystem::path& dataFolder);
 
 } // namespace content

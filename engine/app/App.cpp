@@ -101,8 +101,8 @@ RenderSystem& App::AddSystems(Engine& engine, std::unique_ptr<RenderBackend> bac
     return render;
 }
 
-int App::Run(const std::function<void(Engine&, const AppOptions&, const std::filesystem::path&)>& setup) {
-    const auto dataFolder = DataFolder::Resolve(_options.dataDir);
+int App::Run(const std::function<void(Engine&, const std::filesystem::path&)>& setup) {
+    const auto dataFolder = DataFolder::Resolve(_options.dataFolderName, _options.dataDir);
     SqlitePrefStore store(dataFolder / "prefs.db");
     Prefs::SetStore(&store);
 
@@ -121,7 +121,8 @@ int App::Run(const std::function<void(Engine&, const AppOptions&, const std::fil
     int exitCode = 0;
     {
         Engine engine;
-        auto backend = BackendFactory::Create(wantWindow, "Pocket Sandbox", _options.width, _options.height);
+        auto backend =
+            BackendFactory::Create(wantWindow, _options.windowTitle, _options.width, _options.height);
         const bool windowed = backend && backend->isWindow();
         if (wantWindow && !windowed)
             Log::Warning("No window could be opened; running headless");
@@ -129,7 +130,7 @@ int App::Run(const std::function<void(Engine&, const AppOptions&, const std::fil
         Input::screenSize = {static_cast<float>(render.backend().width()),
                              static_cast<float>(render.backend().height())};
 
-        setup(engine, _options, dataFolder);
+        setup(engine, dataFolder);
         engine.LoadSceneNow(0);
         GameScriptHost host;
         const auto& time = detail::EngineAccess(engine).time();

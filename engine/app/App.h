@@ -23,8 +23,7 @@ public:
 
     // `setup` registers scenes and templates and configures services; then scene 0 loads.
     // Returns the process exit code: 0 success, 1 a failed script step or a fatal error.
-    int Run(const std::function<void(Engine&, const AppOptions&, const std::filesystem::path& dataFolder)>&
-                setup);
+    int Run(const std::function<void(Engine&, const std::filesystem::path& dataFolder)>& setup);
 
     const AppOptions& options() const { return _options; }
 

@@ -1,5 +1,7 @@
 #pragma once
-// Command-line options of the game executable.
+// The engine's command-line options and the game's names the engine needs (data folder, window title).
+// A game parses its own options and hands the rest here, one at a time.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,26 +10,22 @@
 namespace engine {
 
 struct AppOptions {
+    std::string dataFolderName; // the folder under $XDG_DATA_HOME (or ~/.local/share) when no --data-dir
+    std::string windowTitle;
     bool headless = false;
-    bool demo = false;
     std::optional<long> frames;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> script;
     std::string scriptText; // a script given as text (the shipped demo); used when no script file is given
-    std::optional<std::filesystem::path> remoteConfig;
-    std::string adsMode; // empty: from ads.json in the data folder, else ok
     int width = 1280;
     int height = 720;
 };
 
-struct ParsedOptions {
-    AppOptions options;
-    bool showHelp = false;
-    std::string error; // non-empty: a bad option; the caller prints it and exits with code 2
-};
-
-ParsedOptions ParseOptions(const std::vector<std::string>& args);
-std::string OptionsHelp();
+// Reads the engine option at args[i] and its value, moving `i` to the last argument it used. False when
+// args[i] is none of the engine's options; a bad or missing value sets `error` (and returns true).
+bool ParseAppOption(const std::vector<std::string>& args, size_t& i, AppOptions& options, std::string& error);
+// The help lines of the engine's options, each ending in a newline.
+std::string AppOptionsHelp(const std::string& dataFolderName);
 
 } // namespace engine

@@ -10,8 +10,6 @@
 namespace engine {
 
 namespace {
-constexpr const char* kFolderName = "pocket-sandbox";
-
 std::filesystem::path HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return home;
@@ -21,18 +19,19 @@ std::filesystem::path HomeFolder() {
     return std::filesystem::current_path(error);
 }
 
-std::filesystem::path DefaultFolder() {
+std::filesystem::path DefaultFolder(const std::string& folderName) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
         const std::filesystem::path base(xdg);
         if (base.is_absolute())
-            return base / kFolderName;
+            return base / folderName;
     }
-    return HomeFolder() / ".local" / "share" / kFolderName;
+    return HomeFolder() / ".local" / "share" / folderName;
 }
 } // namespace
 
-std::filesystem::path DataFolder::Resolve(const std::optional<std::filesystem::path>& override) {
-    const std::filesystem::path folder = override ? *override : DefaultFolder();
+std::filesystem::path DataFolder::Resolve(const std::string& folderName,
+                                          const std::optional<std::filesystem::path>& override) {
+    const std::filesystem::path folder = override ? *override : DefaultFolder(folderName);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)

@@ -7,22 +7,48 @@
 
 using namespace engine;
 
+namespace {
+// Parses the engine's options the way a game's command line hands them over, one at a time.
+std::string ParseAll(const std::vector<std::string>& args, AppOptions& options) {
+    std::string error;
+    for (size_t i = 0; i < args.size() && error.empty(); ++i)
+        if (!ParseAppOption(args, i, options, error))
+            return "not an engine option: " + args[i];
+    return error;
+}
+} // namespace
+
 TEST(Options, GoodOptionsParseAndBadOnesGiveAMessage) {
-    auto good = ParseOptions({"--headless", "--frames", "120", "--seconds", "2.5", "--data-dir", "/tmp/x",
-                              "--ads", "nofill", "--size", "800x600"});
-    EXPECT_TRUE(good.error.empty()) << good.error;
-    EXPECT_TRUE(good.options.headless);
-    EXPECT_EQ(good.options.frames, 120);
-    EXPECT_DOUBLE_EQ(*good.options.seconds, 2.5);
-    EXPECT_EQ(good.options.adsMode, "nofill");
-    EXPECT_EQ(good.options.width, 800);
+    AppOptions good;
+    EXPECT_EQ(ParseAll({"--headless", "--frames", "120", "--seconds", "2.5", "--data-dir", "/tmp/x", "--size",
+                        "800x600"},
+                       good),
+              "");
+    EXPECT_TRUE(good.headless);
+    EXPECT_EQ(good.frames, 120);
+    EXPECT_DOUBLE_EQ(*good.seconds, 2.5);
+    EXPECT_EQ(good.dataDir, "/tmp/x");
+    EXPECT_EQ(good.width, 800);
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"},       {"--frames", "ten"}, {"--frames", "-1"}, {"--seconds", "nan"},
-        {"--ads", "maybe"}, {"--size", "10x10"}, {"--bogus"},
+        {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seconds", "nan"}, {"--size", "10x10"},
     };
-    for (auto& args : bad)
-        EXPECT_FALSE(ParseOptions(args).error.empty()) << args[0];
+    for (auto& args : bad) {
+        AppOptions options;
+        EXPECT_FALSE(ParseAll(args, options).empty()) << args[0];
+    }
+}
+
+TEST(Options, TheGamesOwnOptionsAreLeftToTheGame) {
+    AppOptions options;
+    std::string error;
+    const std::vector<std::vector<std::string>> gameOptions = {{"--demo"}, {"--ads", "ok"}, {"--bogus"}};
+    for (const auto& args : gameOptions) {
+        size_t i = 0;
+        EXPECT_FALSE(ParseAppOption(args, i, options, error)) << args[0];
+        EXPECT_EQ(i, 0u);
+        EXPECT_TRUE(error.empty());
+    }
 }
 
 namespace {

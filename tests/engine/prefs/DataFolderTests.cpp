@@ -46,14 +46,14 @@ TEST(DataFolder, PrefersTheOverrideThenXdgDataHomeThenHomeAndCreatesTheFolder) {
     };
     const Case cases[] = {
         {xdg.c_str(), temp.path() / "given", temp.path() / "given"},
-        {xdg.c_str(), std::nullopt, xdg / "pocket-sandbox"},
-        {nullptr, std::nullopt, home / ".local/share/pocket-sandbox"},
-        {"", std::nullopt, home / ".local/share/pocket-sandbox"},
-        {"relative/data", std::nullopt, home / ".local/share/pocket-sandbox"},
+        {xdg.c_str(), std::nullopt, xdg / "some-game"},
+        {nullptr, std::nullopt, home / ".local/share/some-game"},
+        {"", std::nullopt, home / ".local/share/some-game"},
+        {"relative/data", std::nullopt, home / ".local/share/some-game"},
     };
     for (const Case& c : cases) {
         ScopedEnv xdgEnv("XDG_DATA_HOME", c.xdgValue);
-        const std::filesystem::path folder = DataFolder::Resolve(c.override);
+        const std::filesystem::path folder = DataFolder::Resolve("some-game", c.override);
         EXPECT_EQ(folder, c.expected);
         EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
     }
