@@ -1,0 +1,197 @@
+#include "engine/app/ScriptVerbs.h"
+
+#include <charconv>
+#include <cstdio>
+#include <utility>
+
+namespace engine {
+
+namespace {
+// How long wait-scene and wait-shown wait before they fail, unscaled seconds.
+constexpr double kReachTimeoutSeconds = 30;
+
+bool Number(const std::string& text, double& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// A step that lasts: `begin` runs on its first frame, then it waits until its seconds are up and lets go
+// of what it held.
+StepResult Timed(StepContext& c, const std::string& secondsText, StepResult (*begin)(StepContext&)) {
+    double seconds = 0;
+    if (!Number(secondsText, seconds) || seconds < 0)
+        return c.Fail("not a number of seconds");
+    ScriptState& s = c.state;
+    if (!s.waitUntil) {
+        s.waitUntil = c.now + seconds;
+        if (begin && begin(c) == StepResult::Failed)
+            return StepResult::Failed;
+    }
+    if (c.now + 1e-9 < *s.waitUntil)
+        return StepResult::Waiting;
+    if (!s.heldKey.empty())
+        c.host.Key(std::exchange(s.heldKey, {}), false);
+    if (s.joystickHeld) {
+        c.host.Joystick(0, 0);
+        s.joystickHeld = false;
+    }
+    s.waitUntil.reset();
+    return StepResult::Done;
+}
+
+// A step that waits, for at most kReachTimeoutSeconds, until the game reaches what it names.
+StepResult Reach(StepContext& c, bool reached) {
+    if (reached)
+        return StepResult::Done;
+    if (c.now - c.state.stepStarted > kReachTimeoutSeconds)
+        return c.Fail("still not there after 30 s (active scene " + std::to_string(c.host.ActiveScene()) +
+                      ")");
+    return StepResult::Waiting;
+}
+
+StepResult Wait(StepContext& c) {
+    return Timed(c, c.args[0], nullptr);
+}
+
+StepResult Hold(StepContext& c) {
+    return Timed(c, c.args.back(), [](StepContext& c) {
+        c.host.Key(c.args[0], true);
+        c.state.heldKey = c.args[0];
+        return StepResult::Done;
+    });
+}
+
+StepResult Joystick(StepContext& c) {
+    return Timed(c, c.args.back(), [](StepContext& c) {
+        double x = 0, y = 0;
+        if (!Number(c.args[0], x) || !Number(c.args[1], y))
+            return c.Fail("joystick wants x y seconds");
+        c.host.Joystick(static_cast<float>(x), static_cast<float>(y));
+        c.state.joystickHeld = true;
+        return StepResult::Done;
+    });
+}
+
+StepResult WaitScene(StepContext& c) {
+    double index = 0;
+    if (!Number(c.args[0], index))
+        return c.Fail("not a scene index");
+    return Reach(c, c.host.ActiveScene() == static_cast<int>(index));
+}
+
+StepResult WaitShown(StepContext& c) {
+    return Reach(c, c.host.IsShown(c.args[0]));
+}
+
+StepResult Tap(StepContext& c) {
+    if (!c.host.Tap(c.args[0]))
+        return c.Fail("no shown UI object named " + c.args[0]);
+    return StepResult::Done;
+}
+
+// Pressed this frame, released on the next one.
+StepResult Key(StepContext& c) {
+    if (c.state.heldKey.empty()) {
+        c.host.Key(c.args[0], true);
+        c.state.heldKey = c.args[0];
+        return StepResult::Waiting;
+    }
+    c.host.Key(std::exchange(c.state.heldKey, {}), false);
+    return StepResult::Done;
+}
+
+StepResult Look(StepContext& c) {
+    double yaw = 0, pitch = 0;
+    if (!Number(c.args[0], yaw) || !Number(c.args[1], pitch))
+        return c.Fail("look wants yaw and pitch degrees");
+    c.host.Look(static_cast<float>(yaw), static_cast<float>(pitch));
+    return StepResult::Done;
+}
+
+StepResult Drag(StepContext& c) {
+    double dx = 0, dy = 0;
+    if (!Number(c.args[1], dx) || !Number(c.args[2], dy))
+        return c.Fail("drag wants dx dy pixels");
+    if (!c.host.Drag(c.args[0], static_cast<float>(dx), static_cast<float>(dy)))
+        return c.Fail("no shown UI object named " + c.args[0]);
+    return StepResult::Done;
+}
+
+StepResult Screenshot(StepContext& c) {
+    if (!c.host.Screenshot(c.args[0]))
+        return c.Fail("could not write " + c.args[0]);
+    return StepResult::Done;
+}
+
+StepResult ExpectScene(StepContext& c) {
+    double index = 0;
+    if (!Number(c.args[0], index) || c.host.ActiveScene() != static_cast<int>(index))
+        return c.Fail("active scene " + std::to_string(c.host.ActiveScene()));
+    return StepResult::Done;
+}
+
+StepResult ExpectLog(StepContext& c) {
+    const LogCapture& log = *c.state.log;
+    if (!log.Contains(c.args[0]))
+        return c.Fail(log.lines.empty() ? "nothing logged" : "last line: " + log.lines.back());
+    return StepResult::Done;
+}
+
+StepResult ExpectPref(StepContext& c) {
+    auto value = c.host.PrefText(c.args[0]);
+    if (!value || *value != c.args[1])
+        return c.Fail(value ? "stored " + *value : "no such preference");
+    return StepResult::Done;
+}
+
+StepResult ExpectShown(StepContext& c, bool wanted) {
+    const bool shown = c.host.IsShown(c.args[0]);
+    if (shown != wanted)
+        return c.Fail(c.args[0] + (shown ? " is shown" : " is not shown"));
+    return StepResult::Done;
+}
+
+StepResult Print(StepContext& c) {
+    std::printf("%s\n", c.args[0].c_str());
+    std::fflush(stdout);
+    return StepResult::Done;
+}
+
+constexpr ScriptVerb kVerbs[] = {
+    {"wait", 1, Wait},
+    {"wait-scene", 1, WaitScene},
+    {"wait-shown", 1, WaitShown},
+    {"tap", 1, Tap},
+    {"key", 1, Key},
+    {"hold", 2, Hold},
+    {"joystick", 3, Joystick},
+    {"look", 2, Look},
+    {"drag", 3, Drag},
+    {"screenshot", 1, Screenshot},
+    {"expect-scene", 1, ExpectScene},
+    {"expect-log", 1, ExpectLog},
+    {"expect-pref", 2, ExpectPref},
+    {"expect-shown", 1,
+     [](StepContext& c) {
+         return ExpectShown(c, true);
+     }},
+    {"expect-hidden", 1,
+     [](StepContext& c) {
+         return ExpectShown(c, false);
+     }},
+    {"print", 1, Print},
+    {"quit", 0,
+     [](StepContext&) {
+         return StepResult::Quit;
+     }},
+};
+} // namespace
+
+const ScriptVerb* FindScriptVerb(std::string_view name) {
+    for (const ScriptVerb& verb : kVerbs)
+        if (name == verb.name)
+            return &verb;
+    return nullptr;
+}
+
+} // namespace engine
