@@ -21,8 +21,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float Dt = 0.02f;
-constexpr int WarmSteps = 60, TimedSteps = 100;
+constexpr float kDt = 0.02f;
+constexpr int kWarmSteps = 60, kTimedSteps = 100;
 
 // Box positions of a loose heap above a floor, the same for both sides.
 std::vector<btVector3> Heap(int count) {
@@ -96,25 +96,25 @@ void BareStep(benchmark::State& state) {
     Bare bare;
     for (auto p : Heap(static_cast<int>(state.range(0))))
         bare.Add(p, 1, &bare.box);
-    for (int i = 0; i < WarmSteps; ++i)
-        bare.world.stepSimulation(Dt, 1, Dt);
+    for (int i = 0; i < kWarmSteps; ++i)
+        bare.world.stepSimulation(kDt, 1, kDt);
     for (auto _ : state)
-        bare.world.stepSimulation(Dt, 1, Dt);
+        bare.world.stepSimulation(kDt, 1, kDt);
 }
 // Both sides time the same steps of the same motion: a fixed count after the same warm-up.
-BENCHMARK(BareStep)->Arg(1000)->Arg(2000)->Iterations(TimedSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareStep)->Arg(1000)->Arg(2000)->Iterations(kTimedSteps)->Unit(benchmark::kMillisecond);
 
 // A whole engine frame of one fixed step: components, the physics step, write-back and contacts.
 void EngineStep(benchmark::State& state) {
     Engined e;
     for (auto p : Heap(static_cast<int>(state.range(0))))
         e.Add(p);
-    for (int i = 0; i < WarmSteps; ++i)
-        e.engine.Frame(Dt);
+    for (int i = 0; i < kWarmSteps; ++i)
+        e.engine.Frame(kDt);
     for (auto _ : state)
-        e.engine.Frame(Dt);
+        e.engine.Frame(kDt);
 }
-BENCHMARK(EngineStep)->Arg(1000)->Arg(2000)->Iterations(TimedSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineStep)->Arg(1000)->Arg(2000)->Iterations(kTimedSteps)->Unit(benchmark::kMillisecond);
 
 // Rays from the heap's side, across it, as the look (15) and aim (500) rays do.
 const btVector3 RayFrom(-15, 1.5f, 0.3f), RayDir(1, 0, 0);
@@ -124,7 +124,7 @@ void BareRay(benchmark::State& state) {
     for (auto p : Heap(1000))
         bare.Add(p, 1, &bare.box);
     for (int i = 0; i < 300; ++i)
-        bare.world.stepSimulation(Dt, 1, Dt);
+        bare.world.stepSimulation(kDt, 1, kDt);
     btVector3 to = RayFrom + RayDir * static_cast<float>(state.range(0));
     for (auto _ : state) {
         btCollisionWorld::ClosestRayResultCallback ray(RayFrom, to);
@@ -139,7 +139,7 @@ void EngineRay(benchmark::State& state) {
     for (auto p : Heap(1000))
         e.Add(p);
     for (int i = 0; i < 300; ++i)
-        e.engine.Frame(Dt);
+        e.engine.Frame(kDt);
     Vector3 from{RayFrom.x(), RayFrom.y(), RayFrom.z()};
     float length = static_cast<float>(state.range(0));
     for (auto _ : state) {
@@ -154,7 +154,7 @@ void BareOverlap(benchmark::State& state) {
     for (auto p : Heap(1000))
         bare.Add(p, 1, &bare.box);
     for (int i = 0; i < 300; ++i)
-        bare.world.stepSimulation(Dt, 1, Dt);
+        bare.world.stepSimulation(kDt, 1, kDt);
     btSphereShape sphere(1);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
@@ -180,7 +180,7 @@ void EngineOverlap(benchmark::State& state) {
     for (auto p : Heap(1000))
         e.Add(p);
     for (int i = 0; i < 300; ++i)
-        e.engine.Frame(Dt);
+        e.engine.Frame(kDt);
     for (auto _ : state)
         benchmark::DoNotOptimize(Physics::OverlapSphere({0, 1, 0}, 1));
 }
@@ -192,7 +192,7 @@ void BareSpawn500(benchmark::State& state) {
         Bare bare;
         for (auto p : Heap(500))
             bare.Add(p, 1, &bare.box);
-        bare.world.stepSimulation(Dt, 1, Dt);
+        bare.world.stepSimulation(kDt, 1, kDt);
     }
 }
 BENCHMARK(BareSpawn500)->Unit(benchmark::kMillisecond);
@@ -202,7 +202,7 @@ void EngineSpawn500(benchmark::State& state) {
         Engined e;
         for (auto p : Heap(500))
             e.Add(p);
-        e.engine.Frame(Dt);
+        e.engine.Frame(kDt);
     }
 }
 BENCHMARK(EngineSpawn500)->Unit(benchmark::kMillisecond);
@@ -213,12 +213,12 @@ void EngineRayAfterChurn(benchmark::State& state) {
     for (auto p : Heap(1000))
         e.Add(p);
     for (int i = 0; i < 300; ++i)
-        e.engine.Frame(Dt);
+        e.engine.Frame(kDt);
     // A hundred spawn/delete cycles a frame: each body joins the world in the frame and leaves at its end.
     for (int i = 0; i < state.range(0); ++i) {
         Destroy(e.Add(btVector3(0, 30, static_cast<float>(i % 100))));
         if (i % 100 == 99)
-            e.engine.Frame(Dt);
+            e.engine.Frame(kDt);
     }
     Vector3 from{RayFrom.x(), RayFrom.y(), RayFrom.z()};
     for (auto _ : state) {
@@ -231,26 +231,26 @@ BENCHMARK(EngineRayAfterChurn)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond
 // The comparison holds only while both sides simulate the same thing: steps both heaps and prints how far
 // apart their boxes ended up.
 void CheckSameMotion() {
-    constexpr int count = 1000;
+    constexpr int kCount = 1000;
     Bare bare;
     Engined e;
-    for (auto p : Heap(count)) {
+    for (auto p : Heap(kCount)) {
         bare.Add(p, 1, &bare.box);
         e.Add(p);
     }
-    for (int i = 0; i < WarmSteps + TimedSteps; ++i) {
-        bare.world.stepSimulation(Dt, 1, Dt);
-        e.engine.Frame(Dt);
+    for (int i = 0; i < kWarmSteps + kTimedSteps; ++i) {
+        bare.world.stepSimulation(kDt, 1, kDt);
+        e.engine.Frame(kDt);
     }
     float worst = 0;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < kCount; ++i) {
         Vector3 a = FromBare(bare.bodies[i + 1]->getWorldTransform().getOrigin());
         // The simulated pose: the transform is drawn between the last two steps.
         Vector3 b = e.boxes[i]->GetComponent<Rigidbody>()->position();
         worst = std::max(worst, Vector3::Distance(a, b));
     }
     std::printf("same motion check: boxes of the two heaps at most %g m apart after %d steps\n", worst,
-                WarmSteps + TimedSteps);
+                kWarmSteps + kTimedSteps);
 }
 
 } // namespace

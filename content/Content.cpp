@@ -17,7 +17,7 @@ void Setup(const GameOptions& options, const std::filesystem::path& dataFolder) 
     RegisterScenes();
     InstallScriptHooks();
     if (options.demo && !std::filesystem::exists(dataFolder / "remote-config.json"))
-        std::ofstream(dataFolder / "remote-config.json") << "{\"ad_delay\": " << demoAdDelaySeconds << "}\n";
+        std::ofstream(dataFolder / "remote-config.json") << "{\"ad_delay\": " << kDemoAdDelaySeconds << "}\n";
     if (options.demo)
         DemoNarrator::Start();
 }

@@ -3,10 +3,10 @@
 set -euo pipefail
 packages=(
   cmake ninja-build ccache g++ pkg-config
-  libbullet-dev libsdl2-dev libepoxy-dev libglm-dev nlohmann-json3-dev libsqlite3-dev
-  libstb-dev libfreetype-dev libhowardhinnant-date-dev libtweeny-dev libfmt-dev
+  libbullet-dev libsdl2-dev libepoxy-dev nlohmann-json3-dev libsqlite3-dev
+  libstb-dev libfreetype-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libgl1-mesa-dri libegl-dev libgles-dev libosmesa6-dev xvfb xauth
+  libgl1-mesa-dri libegl-dev libgles-dev
   fonts-dejavu-core fonts-wqy-microhei
   clang-14 libclang-rt-14-dev clang-format
 )

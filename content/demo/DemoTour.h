@@ -6,6 +6,6 @@ namespace content {
 
 const std::string& DemoTourScript();
 // The demo's remote configuration: a short interstitial interval, so the sandbox exit ad shows.
-constexpr int demoAdDelaySeconds = 20;
+constexpr int kDemoAdDelaySeconds = 20;
 
 } // namespace content

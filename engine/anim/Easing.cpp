@@ -1,36 +1,37 @@
 #include "engine/anim/Easing.h"
 
+#include "engine/core/Mathf.h"
+
 #include <cmath>
 
 namespace engine {
 namespace {
 
-constexpr float pi = 3.14159265358979f;
-constexpr float backOvershoot = 1.70158f;
+constexpr float kBackOvershoot = 1.70158f;
 
 float OutBounce(float t) {
-    constexpr float n = 7.5625f, d = 2.75f;
-    if (t < 1.0f / d)
-        return n * t * t;
-    if (t < 2.0f / d) {
-        t -= 1.5f / d;
-        return n * t * t + 0.75f;
+    constexpr float kN = 7.5625f, kD = 2.75f;
+    if (t < 1.0f / kD)
+        return kN * t * t;
+    if (t < 2.0f / kD) {
+        t -= 1.5f / kD;
+        return kN * t * t + 0.75f;
     }
-    if (t < 2.5f / d) {
-        t -= 2.25f / d;
-        return n * t * t + 0.9375f;
+    if (t < 2.5f / kD) {
+        t -= 2.25f / kD;
+        return kN * t * t + 0.9375f;
     }
-    t -= 2.625f / d;
-    return n * t * t + 0.984375f;
+    t -= 2.625f / kD;
+    return kN * t * t + 0.984375f;
 }
 
 float OutElastic(float t) {
-    constexpr float period = 0.3f;
-    return std::pow(2.0f, -10.0f * t) * std::sin((t - period / 4.0f) * (2.0f * pi) / period) + 1.0f;
+    constexpr float kPeriod = 0.3f;
+    return std::pow(2.0f, -10.0f * t) * std::sin((t - kPeriod / 4.0f) * (2.0f * Mathf::PI) / kPeriod) + 1.0f;
 }
 
 float Back(float t) {
-    return t * t * ((backOvershoot + 1.0f) * t - backOvershoot);
+    return t * t * ((kBackOvershoot + 1.0f) * t - kBackOvershoot);
 }
 
 } // namespace
@@ -45,11 +46,11 @@ float Easing::Evaluate(Ease ease, float t) {
     case Ease::Linear:
         return t;
     case Ease::InSine:
-        return 1.0f - std::cos(t * pi / 2.0f);
+        return 1.0f - std::cos(t * Mathf::PI / 2.0f);
     case Ease::OutSine:
-        return std::sin(t * pi / 2.0f);
+        return std::sin(t * Mathf::PI / 2.0f);
     case Ease::InOutSine:
-        return -(std::cos(pi * t) - 1.0f) / 2.0f;
+        return -(std::cos(Mathf::PI * t) - 1.0f) / 2.0f;
     case Ease::InQuad:
         return t * t;
     case Ease::OutQuad:

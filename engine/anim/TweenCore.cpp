@@ -3,7 +3,7 @@
 namespace engine::detail {
 
 // Float sums of frame times fall a hair short of the duration; treat that as the end.
-constexpr double endSlack = 1e-5;
+constexpr double kEndSlack = 1e-5;
 
 void TweenCore::Advance(double seconds) {
     if (_finished)
@@ -13,14 +13,14 @@ void TweenCore::Advance(double seconds) {
         return;
     }
     _elapsed += seconds;
-    if (_elapsed + endSlack < delay)
+    if (_elapsed + kEndSlack < delay)
         return;
     if (!_started) {
         _started = true;
         Begin();
     }
     double run = _elapsed - delay;
-    if (duration <= 0 || run + endSlack >= duration) {
+    if (duration <= 0 || run + kEndSlack >= duration) {
         Complete();
         return;
     }

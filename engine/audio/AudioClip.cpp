@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/core/Mathf.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -8,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr float twoPi = 6.28318530718f;
+constexpr float kTwoPi = 2 * Mathf::PI;
 
 // Deterministic white noise in [-1, 1]: the same sounds every run.
 class Noise {
@@ -38,7 +40,7 @@ std::shared_ptr<const AudioClip> Make(const char* name, float seconds,
 std::shared_ptr<const AudioClip> AudioClip::Shot() {
     static const auto clip = Make("Shot", 0.25f, [phase = 0.0f](float t, Noise& n) mutable {
         float freq = 60.0f + 120.0f * std::exp(-t * 30.0f);
-        phase += twoPi * freq / sampleRate;
+        phase += kTwoPi * freq / sampleRate;
         return 0.6f * n.Next() * std::exp(-t * 35.0f) + 0.5f * std::sin(phase) * std::exp(-t * 14.0f);
     });
     return clip;
@@ -47,7 +49,7 @@ std::shared_ptr<const AudioClip> AudioClip::Shot() {
 std::shared_ptr<const AudioClip> AudioClip::Explosion() {
     static const auto clip = Make("Explosion", 1.4f, [low = 0.0f, phase = 0.0f](float t, Noise& n) mutable {
         low += 0.04f * (n.Next() - low); // one-pole low-pass: a dull roar
-        phase += twoPi * (45.0f - 15.0f * t) / sampleRate;
+        phase += kTwoPi * (45.0f - 15.0f * t) / sampleRate;
         float attack = std::min(t / 0.01f, 1.0f);
         return attack * std::exp(-t * 3.0f) * (3.0f * low + 0.35f * std::sin(phase));
     });
@@ -58,7 +60,7 @@ std::shared_ptr<const AudioClip> AudioClip::Launch() {
     static const auto clip = Make("Launch", 0.9f, [band = 0.0f, phase = 0.0f](float t, Noise& n) mutable {
         float k = 0.05f + 0.3f * t; // the hiss brightens as it rises
         band += k * (n.Next() - band);
-        phase += twoPi * (180.0f + 700.0f * t) / sampleRate;
+        phase += kTwoPi * (180.0f + 700.0f * t) / sampleRate;
         float envelope = std::min(t / 0.08f, 1.0f) * std::min((0.9f - t) / 0.2f, 1.0f);
         return envelope * (0.5f * band + 0.2f * std::sin(phase));
     });
@@ -67,7 +69,7 @@ std::shared_ptr<const AudioClip> AudioClip::Launch() {
 
 std::shared_ptr<const AudioClip> AudioClip::Click() {
     static const auto clip = Make("Click", 0.03f, [](float t, Noise&) {
-        return 0.5f * std::sin(twoPi * 2200.0f * t) * std::exp(-t * 180.0f);
+        return 0.5f * std::sin(kTwoPi * 2200.0f * t) * std::exp(-t * 180.0f);
     });
     return clip;
 }

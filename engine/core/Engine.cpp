@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 Engine* currentEngine = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
+constexpr int kMaxDestroyPasses = 16; // destroys made by destroy reactions, per frame
 } // namespace
 
 Engine::Engine()
@@ -214,8 +215,9 @@ void Engine::ScheduleDestroy(GameObject* object, Component* component, float del
 }
 
 void Engine::ProcessDestroys() {
-    // Reactions may destroy more; keep going until nothing due remains.
-    for (int pass = 0; pass < 16; ++pass) {
+    // Reactions may destroy more; keep going until nothing due remains, or the pass cap leaves the rest
+    // for the next frame.
+    for (int pass = 0; pass < kMaxDestroyPasses; ++pass) {
         std::vector<PendingDestroy> due;
         std::erase_if(_destroys, [&](PendingDestroy& d) {
             if (d.at > _time.time)
@@ -233,6 +235,10 @@ void Engine::ProcessDestroys() {
         }
         Compact();
     }
+    const auto due = std::count_if(_destroys.begin(), _destroys.end(),
+                                   [&](const PendingDestroy& d) { return d.at <= _time.time; });
+    if (due > 0)
+        Log::Warning("Destroys went on for {0} passes; {1} wait for the next frame", kMaxDestroyPasses, due);
 }
 
 void Engine::DestroyComponentNow(Component& c) {

@@ -1,5 +1,7 @@
 #include "engine/core/Quaternion.h"
 
+#include <numbers>
+
 #include <cmath>
 
 namespace engine {
@@ -26,7 +28,7 @@ Quaternion FromBasis(Vector3 r, Vector3 u, Vector3 f) {
 }
 
 float WrapDegrees(double radians) {
-    auto deg = static_cast<float>(std::fmod(radians * (180.0 / 3.14159265358979323846), 360.0));
+    auto deg = static_cast<float>(std::fmod(radians * (180.0 / std::numbers::pi), 360.0));
     if (deg < 0.0f) {
         deg += 360.0f;
     }

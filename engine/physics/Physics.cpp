@@ -22,7 +22,7 @@ namespace {
 Vector3 g_gravity{0.0f, -9.81f, 0.0f};
 uint32_t g_ignore[32] = {}; // bit b of row a: layers a and b do not collide
 
-constexpr float LongestRay = 100000.0f; // keeps hit fractions precise in single precision
+constexpr float kLongestRay = 100000.0f; // keeps hit fractions precise in single precision
 
 PhysicsWorld* QueryWorld() {
     auto* system = PhysicsSystem::current();
@@ -139,7 +139,7 @@ bool RayInput(Vector3 origin, Vector3 direction, float& maxDistance, Vector3& un
         return false;
     }
     unit = direction.normalized();
-    maxDistance = std::min(maxDistance, LongestRay);
+    maxDistance = std::min(maxDistance, kLongestRay);
     return maxDistance > 0 && unit != Vector3::zero();
 }
 

@@ -1,6 +1,8 @@
 // Procedural shape builders of Mesh.
 #include "engine/render/Mesh.h"
 
+#include "engine/core/Mathf.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -37,7 +39,7 @@ struct Builder {
     }
 };
 
-constexpr float kTau = 6.28318530718f;
+constexpr float kTau = 2 * Mathf::PI;
 
 // A ring of `segments` + 1 vertices (the seam is doubled for uvs) at height y.
 void Ring(Builder& b, float radius, float y, float v, int segments) {

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
+#include "engine/core/Mathf.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,7 +42,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::EmitOne() {
-    constexpr float kTau = 6.28318530718f;
+    constexpr float kTau = 2 * Mathf::PI;
     Vector3 localPos, localDir;
     float phi = Uniform() * kTau;
     if (shape == ParticleShape::Sphere) {
@@ -50,7 +52,7 @@ void ParticleSystem::EmitOne() {
     } else {
         // Uniform over the base disc; the further out, the more the direction leans to the rim angle.
         float s = std::sqrt(Uniform());
-        float spread = std::tan(std::clamp(coneAngle, 0.0f, 89.0f) * 0.0174532925f) * s;
+        float spread = std::tan(std::clamp(coneAngle, 0.0f, 89.0f) * Mathf::Deg2Rad) * s;
         localPos = Vector3{std::cos(phi), std::sin(phi), 0} * (shapeRadius * s);
         localDir = Vector3{std::cos(phi) * spread, std::sin(phi) * spread, 1}.normalized();
     }

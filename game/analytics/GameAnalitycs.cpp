@@ -10,7 +10,7 @@
 #include <chrono>
 
 namespace {
-constexpr std::string_view adDelayKey = "ad_delay";
+constexpr std::string_view kAdDelayKey = "ad_delay";
 } // namespace
 
 void GameAnalitycs::LogEvent(std::string_view eventName) {
@@ -33,7 +33,7 @@ sdk::RemoteValue GameAnalitycs::GetRemoteValue(std::string_view key) const {
     if (_app)
         return sdk::RemoteConfig::DefaultInstance().GetValue(key);
     // The SDK is not safe to use: the defaults the game would have installed stand in.
-    if (key == adDelayKey)
+    if (key == kAdDelayKey)
         return sdk::RemoteValue(defaultAdDelay);
     return {};
 }
@@ -71,7 +71,7 @@ void GameAnalitycs::OnDependencies(sdk::DependencyStatus status) {
 void GameAnalitycs::SetRemoteConfigDefaults() {
     engine::Ref<GameAnalitycs> self = this;
     sdk::RemoteConfig::DefaultInstance().SetDefaults(
-        {{std::string(adDelayKey), sdk::RemoteValue(defaultAdDelay)}}, [self](const sdk::AsyncResult&) {
+        {{std::string(kAdDelayKey), sdk::RemoteValue(defaultAdDelay)}}, [self](const sdk::AsyncResult&) {
             if (self)
                 self->FetchRemoteConfig();
         });

@@ -74,22 +74,23 @@ Vector3 Car::ExitPoint() const {
 }
 
 bool Car::SpotIsFree(Vector3 feet) const {
-    constexpr float radius = 0.35f; // a standing character, checked at its waist
-    for (auto* collider : engine::Physics::OverlapSphere(feet + Vector3::up() * 0.9f, radius))
+    constexpr float kRadius = 0.35f; // a standing character, checked at its waist
+    for (auto* collider : engine::Physics::OverlapSphere(feet + Vector3::up() * 0.9f, kRadius))
         if (!collider->transform().IsChildOf(transform()))
             return false;
     return true;
 }
 
 std::optional<float> Car::WheelHeight() const {
-    constexpr float above = 0.5f; // the ray starts inside the car, whose own colliders are skipped
+    constexpr float kAbove = 0.5f; // the ray starts inside the car, whose own colliders are skipped
     // From the simulated pose: the transform is drawn between steps, behind it.
     const Vector3 up = _body->rotation() * Vector3::up();
-    const Vector3 origin = _body->position() + up * above;
-    for (auto& hit : engine::Physics::RaycastAll(origin, -up, above + groundCheckDistance, groundLayerMask)) {
+    const Vector3 origin = _body->position() + up * kAbove;
+    for (auto& hit :
+         engine::Physics::RaycastAll(origin, -up, kAbove + groundCheckDistance, groundLayerMask)) {
         if (hit.rigidbody == _body.get() || (hit.transform && hit.transform->IsChildOf(transform())))
             continue;
-        return hit.distance - above;
+        return hit.distance - kAbove;
     }
     return std::nullopt;
 }

@@ -11,7 +11,7 @@
 namespace engine::physics_detail {
 namespace {
 
-constexpr float TouchDistance = 0.005f; // contact points further apart than this are only near
+constexpr float kTouchDistance = 0.005f; // contact points further apart than this are only near
 
 // The reaction bit a report of this kind and phase calls.
 unsigned ReactionBit(bool trigger, int phase) {
@@ -80,7 +80,7 @@ void ContactTracker::Gather(btCollisionDispatcher& dispatcher) {
         size_t first = _scratch.size();
         for (int p = 0; p < points; ++p) {
             const btManifoldPoint& pt = manifold->getContactPoint(p);
-            if (pt.getDistance() > TouchDistance)
+            if (pt.getDistance() > kTouchDistance)
                 continue;
             const ColliderState* a = PhysicsWorld::PartOf(o0, pt.m_index0);
             const ColliderState* b = PhysicsWorld::PartOf(o1, pt.m_index1);

@@ -31,16 +31,16 @@ Info InfoOf(const btCollisionObject* o) {
     return info;
 }
 
-constexpr int FilterKnown = 1 << 8, FilterTrigger = 1 << 5, FilterLayer = 31;
+constexpr int kFilterKnown = 1 << 8, kFilterTrigger = 1 << 5, kFilterLayer = 31;
 
 bool Known(int bits) {
-    return bits >= 0 && (bits & FilterKnown); // Bullet's default is -1
+    return bits >= 0 && (bits & kFilterKnown); // Bullet's default is -1
 }
 
 } // namespace
 
 int FilterBits(int layer, bool trigger) {
-    return FilterKnown | (trigger ? FilterTrigger : 0) | (layer & FilterLayer);
+    return kFilterKnown | (trigger ? kFilterTrigger : 0) | (layer & kFilterLayer);
 }
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
@@ -49,8 +49,8 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     if (!a || !b)
         return true;
     int fa = a->getUserIndex2(), fb = b->getUserIndex2();
-    if (Known(fa) && Known(fb) && !((fa | fb) & FilterTrigger)) {
-        if (Physics::GetIgnoreLayerCollision(fa & FilterLayer, fb & FilterLayer))
+    if (Known(fa) && Known(fb) && !((fa | fb) & kFilterTrigger)) {
+        if (Physics::GetIgnoreLayerCollision(fa & kFilterLayer, fb & kFilterLayer))
             return false;
         return !(a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject());
     }

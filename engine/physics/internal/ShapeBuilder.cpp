@@ -13,8 +13,8 @@
 namespace engine::physics_detail {
 namespace {
 
-constexpr float MinExtent = 1e-4f; // below this a shape counts as flat
-constexpr float DefaultMargin = 0.04f;
+constexpr float kMinExtent = 1e-4f; // below this a shape counts as flat
+constexpr float kDefaultMargin = 0.04f;
 
 Vector3 Abs(Vector3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
@@ -27,7 +27,7 @@ std::unique_ptr<btCollisionShape> Box(Vector3 halfExtents) {
     auto box = std::make_unique<btBoxShape>(ToBt(halfExtents));
     // Bullet keeps the margin inside the box; thin boxes need a thinner margin to stay boxes.
     float smallest = std::min(halfExtents.x, std::min(halfExtents.y, halfExtents.z));
-    box->setMargin(std::min(DefaultMargin, smallest * 0.5f));
+    box->setMargin(std::min(kDefaultMargin, smallest * 0.5f));
     return box;
 }
 
@@ -37,7 +37,7 @@ std::unique_ptr<btCollisionShape> Capsule(const Collider::Shape& s, Vector3 scal
     float radialScale = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
     float radius = s.radius * radialScale;
     float height = std::max(s.height * axisScale, 2.0f * radius);
-    if (radius < MinExtent)
+    if (radius < kMinExtent)
         return nullptr;
     float cylinder = height - 2.0f * radius;
     if (axis == 0)
@@ -64,7 +64,7 @@ std::unique_ptr<btCollisionShape> Hull(const std::vector<Vector3>& points, Vecto
     btVector3 lo, hi;
     hull->getAabb(btTransform::getIdentity(), lo, hi);
     btVector3 extent = hi - lo;
-    if (reduced.numVertices() < 4 || extent.minAxis() < 0 || extent[extent.minAxis()] < MinExtent * 2)
+    if (reduced.numVertices() < 4 || extent.minAxis() < 0 || extent[extent.minAxis()] < kMinExtent * 2)
         return nullptr;
     hull->setMargin(0.01f);
     return hull;
@@ -79,12 +79,12 @@ std::unique_ptr<btCollisionShape> BuildShape(const Collider& collider, Vector3 s
     switch (s.kind) {
     case Collider::Shape::Kind::Box: {
         Vector3 half = Vector3::Scale(s.size, scale) * 0.5f;
-        if (half.x >= MinExtent && half.y >= MinExtent && half.z >= MinExtent)
+        if (half.x >= kMinExtent && half.y >= kMinExtent && half.z >= kMinExtent)
             shape = Box(half);
         break;
     }
     case Collider::Shape::Kind::Sphere:
-        if (s.radius * MaxOf(scale) >= MinExtent)
+        if (s.radius * MaxOf(scale) >= kMinExtent)
             shape = std::make_unique<btSphereShape>(s.radius * MaxOf(scale));
         break;
     case Collider::Shape::Kind::Capsule:

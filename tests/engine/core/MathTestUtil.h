@@ -2,6 +2,8 @@
 // Float comparisons shared by the math tests.
 #include "engine/core/Quaternion.h"
 
+#include <numbers>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,7 +23,7 @@ inline void ExpectSameRotation(Quaternion actual, Quaternion expected, double to
     double dx = actual.x - s * expected.x, dy = actual.y - s * expected.y;
     double dz = actual.z - s * expected.z, dw = actual.w - s * expected.w;
     double chord = std::sqrt(dx * dx + dy * dy + dz * dz + dw * dw);
-    EXPECT_LT(4.0 * std::asin(std::fmin(chord / 2.0, 1.0)) * 180.0 / 3.14159265358979, toleranceDegrees)
+    EXPECT_LT(4.0 * std::asin(std::fmin(chord / 2.0, 1.0)) * 180.0 / std::numbers::pi, toleranceDegrees)
         << actual.x << " " << actual.y << " " << actual.z << " " << actual.w;
 }
 

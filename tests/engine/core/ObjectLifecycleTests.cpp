@@ -85,6 +85,30 @@ TEST_F(LifecycleTest, DelayedDestroyCountsScaledTime) {
 }
 
 namespace {
+// Each link's destruction makes and destroys the next one, so the destroys of one frame never run dry.
+struct ChainLink : Behaviour {
+    static inline int remaining = 0;
+    void OnDestroy() override {
+        if (remaining-- > 0)
+            Destroy(&GameObject::Create("link").AddComponent<ChainLink>().gameObject());
+    }
+};
+} // namespace
+
+TEST_F(LifecycleTest, DestroysMadeByDestroysPastThePassCapWarnAndFinishNextFrame) {
+    LogCapture log;
+    ChainLink::remaining = 20;
+    Destroy(&GameObject::Create("link").AddComponent<ChainLink>().gameObject());
+    engine.RunFrames(1);
+    EXPECT_TRUE(log.Contains("Destroys went on for 16 passes; 1 wait for the next frame"));
+    EXPECT_NE(GameObject::Find("link"), nullptr);
+    engine.RunFrames(1);
+    EXPECT_EQ(ChainLink::remaining, -1);
+    EXPECT_EQ(GameObject::Find("link"), nullptr);
+    EXPECT_EQ(log.Count("Destroys went on for 16 passes; 1 wait for the next frame"), 1);
+}
+
+namespace {
 struct Holder : Behaviour {
     int value = 0;
     Recorder* recorder = nullptr;
