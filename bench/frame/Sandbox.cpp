@@ -61,9 +61,7 @@ Sandbox::Sandbox(Renderer renderer) {
     if (!backend)
         backend = std::make_unique<NullBackend>(kWidth, kHeight);
     App::AddSystems(*_engine, std::move(backend), false);
-    AppOptions options;
-    options.headless = true;
-    content::Setup(*_engine, options, _folder);
+    content::Setup(content::GameOptions{}, _folder);
     CrateTemplate();
 
     // The player's way in: start-up into the main menu, then the sandbox with the first map.
