@@ -1,87 +1,150 @@
-// Scene 1: the main menu with the sandbox map picker, the mission list, the daily mission and settings.
+// Scene 1: the main menu. A carousel of three big cards (sandbox, missions, daily mission) over a
+// scrolling background; each card's screen is shown by the menu's screen transitions, one at a time.
+#include "content/scenes/MainMenuScreens.h"
 #include "content/scenes/Scenes.h"
-#include "content/templates/Catalogue.h"
+#include "content/ui/MenuLook.h"
 #include "content/ui/UiFactory.h"
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/analytics/MainMenuEventLogger.h"
-#include "game/levels/LevelSwitchManager.h"
-#include "game/levels/LevelsData.h"
-#include "game/settings/SensitivitySetting.h"
+#include "game/ui/DailyMissionButton.h"
+#include "game/ui/ImageScroller.h"
+#include "game/ui/MenuAnimationTransition.h"
+#include "game/ui/MenuButton.h"
+#include "game/ui/MenuButtonsScroll.h"
+#include "game/ui/SandBoxMenu.h"
 
-#include <functional>
 #include <string>
+#include <vector>
 
 namespace content {
 
 namespace {
 using namespace content::ui;
-using Management::LevelSwitchManager;
+using content::menu::ShowState;
 
-// The switcher lives in the survivors' scene, so buttons reach it through its instance at click time.
-void OnClickSwitch(engine::Button& button, const std::string& tag,
-                   std::function<void(LevelSwitchManager&)> go) {
-    button.onClick.Add(&button, tag, [go] {
-        if (auto* switcher = LevelSwitchManager::instance())
-            go(*switcher);
-    });
+const std::vector<std::string> kScreens = {"MainScreen", "SandboxMapPicker", "MissionList", "SettingsPanel",
+                                           "ClickerPanel"};
+constexpr float kTransitionSeconds = 0.2f;
+constexpr float kCardSpacing = 600.0f;
+
+void Background(engine::RectTransform& canvas) {
+    auto& background = engine::RectTransform::Create("MenuBackground", &canvas);
+    background.Stretch();
+    auto& image = background.gameObject().AddComponent<engine::RawImage>();
+    image.texture = StripesSprite();
+    image.uvRect = {0, 0, 1920.0f / 64 / 4, 1080.0f / 64 / 4};
+    image.raycastTarget = false;
+    auto& scroller = background.gameObject().AddComponent<ImageScroller>();
+    scroller._scrollSpeed = 0.15f;
+    scroller._xDirection = 1;
+    scroller._yDirection = 0.5f;
 }
 
-engine::RectTransform& ListPanel(engine::RectTransform& canvas, const std::string& name,
-                                 const std::string& title) {
-    auto& panel = MakePanel(canvas, name, anchor::center, {1100, 760});
-    MakeText(panel, name + "Title", title, anchor::top, {1000, 100}, {0, -70}, 60);
-    auto& close = MakeButton(panel, name + "Close", "Back", anchor::bottom, {300, 100}, {0, 80});
-    engine::Ref<engine::GameObject> self = &panel.gameObject();
-    close.onClick.Add(&close, "close", [self] {
-        if (self)
-            self->SetActive(false);
-    });
-    panel.gameObject().SetActive(false);
-    return panel;
-}
-
-// Tile `index` of a list panel, three to a row.
-engine::Button& ListTile(engine::RectTransform& panel, const std::string& name, const std::string& label,
-                         int index) {
-    engine::Vector2 position{-300.0f + 300.0f * (index % 3), 120.0f - 220.0f * (index / 3)};
-    return MakeButton(panel, name, label, anchor::center, {260, 180}, position);
-}
-
-void SandboxPicker(engine::RectTransform& canvas, engine::Button& open) {
-    auto& picker = ListPanel(canvas, "SandboxMapPicker", "Sandbox maps");
-    int maps = static_cast<int>(Levels().sandBoxLevels.size());
-    for (int i = 0; i < maps; ++i) {
-        auto& tile = ListTile(picker, "SandboxMap" + std::to_string(i), "Map " + std::to_string(i + 1), i);
-        OnClickSwitch(tile, "open map", [i](LevelSwitchManager& s) { s.OpenSandBox(i); });
+// One state per screen: the screen shows and the others hide at once, then it pops from 0.92 to full
+// size; the clip's end event ends the transition.
+void ScreenTransitions(engine::GameObject& root) {
+    auto& player = root.AddComponent<engine::AnimationPlayer>();
+    for (const auto& shown : kScreens) {
+        engine::AnimationClip clip(ShowState(shown));
+        for (const auto& screen : kScreens)
+            clip.Add(engine::AnimationTrack::Active(screen, {{0, screen == shown ? 1.0f : 0.0f}}));
+        clip.Add(engine::AnimationTrack::LocalScale(
+            shown, {{0, {0.92f, 0.92f, 1}}, {kTransitionSeconds, {1, 1, 1}}}));
+        clip.AddEndEvent("OnAnimEnd");
+        player.AddState(ShowState(shown), std::move(clip));
     }
-    ShowOnClick(open, picker.gameObject());
+    player.defaultState = ShowState("MainScreen");
+    root.AddComponent<UI::MenuAnimationTransition>();
 }
 
-void MissionList(engine::RectTransform& canvas, engine::Button& open) {
-    auto& list = ListPanel(canvas, "MissionList", "Missions");
-    int missions = static_cast<int>(Levels().missionLevels.size());
-    auto* levels = Management::LevelsData::instance();
-    int progress = levels ? levels->levelProgress() : 0;
-    for (int i = 0; i < missions; ++i) {
-        auto& tile = ListTile(list, "Mission" + std::to_string(i), "Mission " + std::to_string(i + 1), i);
-        // Missions open up to the stored progress.
-        tile.interactable = i <= progress;
-        OnClickSwitch(tile, "open mission", [i](LevelSwitchManager& s) { s.OpenMission(i); });
-    }
-    ShowOnClick(open, list.gameObject());
+UI::MenuButton& CarouselButton(engine::Button& card) {
+    auto& button = card.gameObject().AddComponent<UI::MenuButton>();
+    button._defaultScale = 0.9f;
+    button._selectedScale = 1.1f;
+    button._changeScaleDuration = 0.5f;
+    return button;
 }
 
-void Settings(engine::RectTransform& canvas, engine::Button& open) {
-    auto& panel = ListPanel(canvas, "SettingsPanel", "Settings");
-    MakeText(panel, "SensitivityLabel", "Look sensitivity", anchor::center, {800, 70}, {0, 110}, 40);
-    auto& slider = MakeSlider(panel, "SensitivitySlider", anchor::center, {700, 40}, {0, 20}, 0.1f, 1.0f);
-    auto& setting = panel.gameObject().AddComponent<GameSettings::SensitivitySetting>();
-    setting._slider = &slider;
-    // The panel wakes its setting when first shown (it was built hidden).
-    slider.onValueChanged.Add(&setting, "store", [&setting](float) { setting.OnChangeValue(); });
-    ShowOnClick(open, panel.gameObject());
+void DailyCard(engine::RectTransform& strip) {
+    auto& card = MakeCard(strip, "DailyMissionButton", "Daily", "", {kCardSpacing, 0}, palette::accent);
+    CarouselButton(card);
+    auto& daily = card.gameObject().AddComponent<UI::DailyMissionButton>();
+    auto& band = *card.transform()
+                      .Find("DailyMissionButtonFace")
+                      ->Find("DailyMissionButtonBand")
+                      ->gameObject()
+                      .GetComponent<engine::RectTransform>();
+    auto& opened =
+        MakeText(band, "DailyOpenCaption", "Play today's level!", anchor::center, {480, 110}, {}, 36);
+    auto& closed = engine::RectTransform::Create("DailyClosedCaption", &band);
+    closed.Stretch();
+    MakeText(closed, "DailyClosedLabel", "Opens in", anchor::left, {200, 50}, {115, 25}, 30);
+    auto& timeLeft = MakeText(closed, "DailyCoolDownText", "", anchor::left, {200, 50}, {115, -25}, 38);
+    auto& reward = MakeText(closed, "DailyRewardText", "", anchor::right, {250, 100}, {-140, 0}, 30);
+    auto& mark =
+        engine::RectTransform::Create("DailyAdMark", card.gameObject().GetComponent<engine::RectTransform>());
+    mark.SetAnchor(anchor::topRight, {110, 110}, {-40, -40});
+    auto& disc = mark.gameObject().AddComponent<engine::Image>();
+    disc.sprite = DiscSprite();
+    disc.color = {0.85f, 0.15f, 0.2f, 1};
+    disc.raycastTarget = false;
+    MakeText(mark, "DailyAdMarkLabel", "AD", anchor::center, {110, 110}, {}, 36);
+    daily._openedText = &opened.gameObject();
+    daily._closedText = &closed.gameObject();
+    daily._recordImage = &mark.gameObject();
+    daily._coolDownText = &timeLeft;
+    daily._rewardText = &reward;
+}
+
+void MainScreen(engine::RectTransform& canvas, UI::MenuAnimationTransition& transition) {
+    auto& screen = engine::RectTransform::Create("MainScreen", &canvas);
+    screen.Stretch();
+    MakeText(screen, "Title", "Pocket Sandbox", anchor::top, {1400, 180}, {0, -120}, 110);
+    auto& logger = screen.gameObject().AddComponent<MainMenuEventLogger>();
+
+    // The carousel: the viewport scrolls the strip while dragged, and the strip glides to the nearest
+    // card once the player lets go.
+    auto& viewport = MakePanel(screen, "Carousel", anchor::center, {1920, 560}, {0, -40}, {0, 0, 0, 0});
+    auto& strip = engine::RectTransform::Create("CarouselStrip", &viewport);
+    strip.SetAnchor(anchor::center, {3 * kCardSpacing, 540});
+    auto& sandbox = MakeCard(strip, "SandboxButton", "Sandbox", "Build, drive, blow up", {-kCardSpacing, 0},
+                             {0.2f, 0.5f, 0.9f, 1});
+    sandbox.onClick.AddBinding(&logger, &MainMenuEventLogger::LogOpenSandBoxMenu);
+    sandbox.onClick.AddBinding(&transition, &UI::MenuAnimationTransition::PlayAnim,
+                               ShowState("SandboxMapPicker"));
+    CarouselButton(sandbox);
+    auto& missions = MakeCard(strip, "MissionsButton", "Missions", "Race, collect, survive", {0, 0},
+                              {0.25f, 0.7f, 0.4f, 1});
+    missions.onClick.AddBinding(&logger, &MainMenuEventLogger::LogOpenMissionMenu);
+    missions.onClick.AddBinding(&transition, &UI::MenuAnimationTransition::PlayAnim,
+                                ShowState("MissionList"));
+    CarouselButton(missions);
+    DailyCard(strip);
+
+    auto& scroll = viewport.gameObject().AddComponent<engine::ScrollRect>();
+    scroll.content = &strip;
+    scroll.clamped = false;
+    auto& carousel = viewport.gameObject().AddComponent<UI::MenuButtonsScroll>();
+    carousel._contentRTF = &strip;
+    carousel._snapSpeed = 6.0f;
+    scroll.onBeginDrag.Add(&carousel, "scrolling",
+                           [&carousel](const engine::PointerEventData&) { carousel.SetIsScrolling(true); });
+    scroll.onEndDrag.Add(&carousel, "scrolling",
+                         [&carousel](const engine::PointerEventData&) { carousel.SetIsScrolling(false); });
+
+    auto& settings =
+        MakeButton(screen, "SettingsButton", "Settings", anchor::bottomRight, {300, 110}, {-200, 95});
+    settings.onClick.AddBinding(&transition, &UI::MenuAnimationTransition::PlayAnim,
+                                ShowState("SettingsPanel"));
+    auto& clicker = MakeButton(screen, "ClickerMenuButton", "Cookie", anchor::bottomLeft, {300, 110},
+                               {200, 95}, {0.75f, 0.5f, 0.25f, 1});
+    clicker.onClick.AddBinding(&transition, &UI::MenuAnimationTransition::PlayAnim,
+                               ShowState("ClickerPanel"));
 }
 } // namespace
 
@@ -94,22 +157,15 @@ void BuildMainMenuScene() {
     sun.AddComponent<engine::Light>().type = engine::LightType::Directional;
 
     auto& canvas = MakeCanvas("MainMenuCanvas");
-    MakeText(canvas, "Title", "Pocket Sandbox", anchor::top, {1400, 180}, {0, -140}, 110);
-    auto& logger = canvas.gameObject().AddComponent<MainMenuEventLogger>();
-
-    auto& sandbox = MakeButton(canvas, "SandboxButton", "Sandbox", anchor::center, {520, 130}, {0, 120});
-    sandbox.onClick.AddBinding(&logger, &MainMenuEventLogger::LogOpenSandBoxMenu);
-    auto& missions = MakeButton(canvas, "MissionsButton", "Missions", anchor::center, {520, 130}, {0, -40});
-    missions.onClick.AddBinding(&logger, &MainMenuEventLogger::LogOpenMissionMenu);
-    auto& daily = MakeButton(canvas, "DailyMissionButton", "Daily mission", anchor::center, {520, 130},
-                             {0, -200}, palette::accent);
-    OnClickSwitch(daily, "daily", [](LevelSwitchManager& s) { s.OpenDailyMission(); });
-    auto& settings =
-        MakeButton(canvas, "SettingsButton", "Settings", anchor::bottomRight, {300, 100}, {-200, 90});
-
-    SandboxPicker(canvas, sandbox);
-    MissionList(canvas, missions);
-    Settings(canvas, settings);
+    Background(canvas);
+    ScreenTransitions(canvas.gameObject());
+    auto& transition = *canvas.gameObject().GetComponent<UI::MenuAnimationTransition>();
+    canvas.gameObject().AddComponent<UI::SandBoxMenu>()._changeLevelDelay = 0.25f;
+    MainScreen(canvas, transition);
+    menu::BuildSandboxMapPicker(canvas);
+    menu::BuildMissionList(canvas);
+    menu::BuildSettingsScreen(canvas);
+    menu::BuildClickerScreen(canvas);
 }
 
 } // namespace content

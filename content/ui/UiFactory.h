@@ -17,7 +17,7 @@ namespace content::ui {
 
 namespace anchor {
 constexpr engine::Vector2 center{0.5f, 0.5f}, top{0.5f, 1}, bottom{0.5f, 0}, topLeft{0, 1}, topRight{1, 1},
-    bottomLeft{0, 0}, bottomRight{1, 0};
+    bottomLeft{0, 0}, bottomRight{1, 0}, left{0, 0.5f}, right{1, 0.5f};
 }
 
 namespace palette {

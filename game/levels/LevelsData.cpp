@@ -29,6 +29,9 @@ void LevelsData::Awake() {
     _isDailyMissionOpen = Prefs::GetInt(dailyOpenKey, 1) == 1;
     // No stored end (a fresh install) leaves the zero date: the daily mission reads as open.
     _dailyMissionCoolDownEnd = ReadCoolDownEnd(Prefs::GetString(coolDownEndKey, "")).value_or(DateTime());
+    // The stored flag is not rewritten when a cooldown runs out, so a stale 0 (or any value but 0 and 1)
+    // would lock the daily mission until it is won again: the cooldown date decides instead.
+    dailyMissionCoolDown();
 }
 
 void LevelsData::OnDestroy() {
