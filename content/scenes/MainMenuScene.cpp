@@ -131,7 +131,7 @@ void MainScreen(engine::RectTransform& canvas, UI::MenuAnimationTransition& tran
     scroll.clamped = false;
     auto& carousel = viewport.gameObject().AddComponent<UI::MenuButtonsScroll>();
     carousel._contentRTF = &strip;
-    carousel._snapSpeed = 6.0f;
+    carousel._snapSpeed = 15.0f;
     scroll.onBeginDrag.Add(&carousel, "scrolling",
                            [&carousel](const engine::PointerEventData&) { carousel.SetIsScrolling(true); });
     scroll.onEndDrag.Add(&carousel, "scrolling",

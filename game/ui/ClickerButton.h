@@ -2,7 +2,7 @@
 // The tap toy: every tap raises onTap, replays the button's own clip from the start and throws out one
 // flying picture (a CookieEffect template) under `_parentRectTF`.
 #include "engine/anim/ClipPlayer.h"
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"

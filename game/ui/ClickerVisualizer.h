@@ -1,6 +1,6 @@
 #pragma once
 // Counts the tap toy's taps while enabled and shows the score; disabling resets the count.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A panel the player drags sideways between two bounds; it stays where the drag leaves it (no inertia,
 // no snapping). Only the pointer's screen x is read.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/PointerHandlers.h"
 

@@ -2,7 +2,7 @@
 // The daily-mission button. Open: a tap starts the daily mission. Locked (a day after it was won): it
 // shows the time left and reopens the mission early once the player has watched `_targetRewardCount`
 // rewarded ads through it; the count lives in memory only and starts at 0 with every main-menu visit.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TimeSpan.h"

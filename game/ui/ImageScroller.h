@@ -1,7 +1,7 @@
 #pragma once
 // A background whose repeating picture scrolls endlessly: each frame the raw image's texture rectangle
 // moves by the speed times the directions (positive x moves it left, positive y up). Never wrapped back.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RawImage.h"
 

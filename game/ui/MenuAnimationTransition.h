@@ -3,7 +3,7 @@
 // one transition at a time: a call while a transition runs is ignored, not queued. Every transition clip
 // ends with an "OnAnimEnd" event, which ends the transition.
 #include "engine/anim/AnimationPlayer.h"
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // One big button of the main menu's carousel: it grows when the carousel selects it, shrinks back when
 // deselected, and bounces on a tap.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"

@@ -2,7 +2,7 @@
 // The main menu's carousel: each frame the button resting nearest to the strip's position is selected,
 // and while the player is not dragging the strip it glides to that button (an ease of the remaining
 // distance, no overshoot). The scene binds the start and end of a drag of the strip to SetIsScrolling.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/RectTransform.h"

@@ -2,7 +2,7 @@
 // Builds the mission grid once when the menu starts: tiles numbered from 1, open up to the stored level
 // progress, "soon" past the last mission. Only an existing open tile reacts to a tap, which starts its
 // mission at once.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/ui/RectTransform.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The sandbox map picker: a map tap waits a short delay of game time, then opens that map. Each tap
 // starts its own wait; one that ends after the menu was left does nothing.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 
 namespace UI {

@@ -93,6 +93,17 @@ TEST_F(LevelsDataTest, ARelaunchDuringTheCooldownKeepsTheSameEnd) {
     EXPECT_EQ(relaunched.dailyMissionCoolDown(), TimeSpan::FromHours(19));
 }
 
+TEST_F(LevelsDataTest, AStaleStoredFlagIsReadFromTheCooldownDateAtLaunch) {
+    data.SetDailyMissionCoolDown(); // stores 0 and an end one day ahead
+    clock.Advance(TimeSpan::FromHours(25));
+    EXPECT_TRUE(Relaunch().isDailyMissionOpen()) << "a 0 left behind by a cooldown that ran out";
+    Prefs::SetInt("IsDailyMissionOpen", 7);
+    EXPECT_TRUE(Relaunch().isDailyMissionOpen()) << "a value other than 0 and 1";
+    Relaunch().SetDailyMissionCoolDown();
+    Prefs::SetInt("IsDailyMissionOpen", 1);
+    EXPECT_FALSE(Relaunch().isDailyMissionOpen()) << "a 1 during a running cooldown";
+}
+
 TEST_F(LevelsDataTest, AReopenedDailyMissionStaysOpenAfterARelaunch) {
     data.SetDailyMissionCoolDown();
     data.ResetDailyMissionCoolDown();
