@@ -1,8 +1,8 @@
 #pragma once
 // A small picture thrown out by a tap on the tap toy: it starts at a random place near its parent, flies
 // away from the parent's centre a fixed distance per frame and fades out, then destroys itself.
-#include "engine/core/Color.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Image.h"

@@ -1,8 +1,8 @@
 #pragma once
 // A tile of the mission grid: the mission number (or "soon" past the last mission) on a background that
 // shows whether the mission is open.
-#include "engine/core/Color.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
