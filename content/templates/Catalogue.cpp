@@ -1,9 +1,11 @@
 #include "content/templates/Catalogue.h"
 
+#include "content/templates/Characters.h"
 #include "content/templates/Player.h"
 #include "content/templates/Shapes.h"
 #include "content/templates/Vehicles.h"
 #include "content/templates/Weapons.h"
+#include "content/ui/ItemTile.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 
@@ -20,6 +22,7 @@ void SandboxMap(engine::GameObject& root) {
     AddShape(root, "Ramp", PrimitiveType::Box, {0.6f, 0.6f, 0.65f, 1}, {6, 0.6f, 4}, {4, 0.4f, 6});
     if (auto* car = engine::Template::Get("Car"))
         engine::Instantiate(*car, {-5, 0.05f, 3}, engine::Quaternion::Euler(0, 30, 0), &root.transform());
+    AddZombieRing(root, {60, 0.05f, 60}, 4, 6);
 }
 
 void MissionLevel(engine::GameObject& root) {
@@ -38,6 +41,8 @@ void RegisterTemplates() {
     RegisterWeaponTemplates();
     RegisterPlayerTemplate();
     RegisterVehicleTemplates();
+    RegisterCharacterTemplates();
+    ui::RegisterItemTileTemplate();
     engine::Template::Register("SandboxMap0", SandboxMap);
     engine::Template::Register("Mission0", MissionLevel);
     engine::Template::Register("Daily0", DailyLevel);

@@ -1,12 +1,13 @@
 #include "content/templates/Player.h"
 
+#include "content/templates/Characters.h"
 #include "content/templates/Shapes.h"
 #include "content/templates/Weapons.h"
+#include "content/ui/PlayHud.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "game/sandbox/CharacterWeaponHandler.h"
 #include "kit/character/CameraController.h"
 #include "kit/character/CharacterController.h"
 #include "kit/character/Health.h"
@@ -18,17 +19,16 @@ namespace content {
 
 namespace {
 using engine::PrimitiveType;
+constexpr float kPlayerRespawnDelay = 3; // seconds from death to life
 
 void Player(engine::GameObject& root) {
     root.SetTag("Player");
-    root.AddComponent<engine::Rigidbody>();
-    auto& capsule = root.AddComponent<engine::CapsuleCollider>();
-    capsule.SetRadius(0.35f);
-    capsule.SetHeight(1.8f);
-    capsule.SetCenter({0, 0.9f, 0});
-    root.AddComponent<kit::Health>();
+    auto& health = AddCharacterBody(root);
     root.AddComponent<kit::CharacterController>();
     root.AddComponent<kit::Inventory>();
+    root.AddComponent<Character::CharacterWeaponHandler>();
+    AddHealthBar(root, health);
+    AddRespawn(root, health, kPlayerRespawnDelay);
     AddShape(root, "Body", PrimitiveType::Capsule, {0.95f, 0.55f, 0.2f, 1}, {0, 0.9f, 0}, {0.7f, 0.9f, 0.7f});
     AddShape(root, "Head", PrimitiveType::Sphere, {0.98f, 0.82f, 0.65f, 1}, {0, 1.65f, 0},
              {0.4f, 0.4f, 0.4f});
@@ -63,7 +63,9 @@ kit::CharacterController* SpawnPlayer(engine::Vector3 position) {
     camera.target = &player->gameObject();
     player->SetCameraController(&camera);
     player->moveReference = &cameraObject;
-    kit::ControlRig::Create().player = player;
+    auto& rig = kit::ControlRig::Create();
+    rig.player = player;
+    ui::BuildItemMenus(rig);
     return player;
 }
 

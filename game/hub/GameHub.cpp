@@ -33,8 +33,10 @@ void GameHub::OnDestroy() {
 }
 
 void GameHub::OpenAllItems() {
-    if (_itemStorage)
-        _itemStorage->OpenAllItemsForScene();
+    if (!_itemStorage)
+        return;
+    _itemStorage->OpenAllItemsForScene();
+    onOpenAllItems.Raise();
 }
 
 void GameHub::GoBackToMainMenu() {

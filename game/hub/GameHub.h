@@ -2,6 +2,7 @@
 // The hub of a play scene (sandbox, missions, tutorial). On creation it finds the player, decides on touch
 // controls (the kit's part), publishes the catalogue and builds the scene's item storage; when the scene ends
 // it saves the storage. Its navigation operations are bound to buttons of the play scenes.
+#include "engine/core/Event.h"
 #include "game/items/IItemHandler.h"
 #include "game/items/ItemStorage.h"
 #include "kit/character/SceneHub.h"
@@ -17,6 +18,9 @@ public:
 
     // Scene data: the catalogue this scene uses (not owned).
     const Items::DataManagement::IItemHandler* _itemHandler = nullptr;
+
+    // Raised after OpenAllItems: open menus show their locked tiles open at once.
+    static inline engine::Event<> onOpenAllItems;
 
     // Unlocks every item for this scene only; nothing is saved for it.
     void OpenAllItems();

@@ -1,8 +1,8 @@
 #pragma once
 // A category tab of the item menus: a selected look (highlight shown, title in the selected colour) and a
 // default look. The menu decides which tab is selected.
+#include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
 
 namespace engine {
 class GameObject;

@@ -2,7 +2,7 @@
 // An item tile of the blocks and weapon menus and of the roulette strip: name, icon, a lock image for a
 // locked item, a countdown for an item unlocked for a limited time, a selected look (its own scale), a
 // pop-in shake on its first frame and an optional shrink when it goes. The caller decides what it shows.
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/ui/Sprite.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The text display of a mission countdown: started once with the level's duration, it counts down in game
 // time by itself and shows minutes and seconds ("2:5"), stopping at "0:0".
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 
 namespace engine {
 class Text;

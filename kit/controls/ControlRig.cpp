@@ -45,8 +45,6 @@ ControlRig& ControlRig::Create() {
     rig.joystick = &Joystick::Create("Joystick", walk, {0, 0}, {260, 260});
     rig.jumpButton = &TouchButton::Create("JumpButton", walk, {1, 0}, {-180, 180}, 160, "Jump");
     rig.shootButton = &TouchButton::Create("ShootButton", walk, {1, 0}, {-380, 300}, 160, "Use");
-    rig.nextItemButton = &TouchButton::Create("NextItemButton", walk, {1, 1}, {-120, -120}, 110, ">");
-    rig.previousItemButton = &TouchButton::Create("PreviousItemButton", walk, {1, 1}, {-260, -120}, 110, "<");
     rig.gasButton = &TouchButton::Create("GasButton", drive, {1, 0}, {-180, 180}, 160, "Gas");
     rig.brakeButton = &TouchButton::Create("BrakeButton", drive, {1, 0}, {-380, 180}, 160, "Brake");
     rig.leftButton = &TouchButton::Create("LeftButton", drive, {0, 0}, {180, 180}, 160, "Left");
@@ -109,15 +107,6 @@ void ControlRig::DriveCharacter(CharacterController& character) {
 
     if ((jumpButton && jumpButton->TakeDown()) || Input::GetKeyDown(KeyCode::Space))
         character.Jump();
-
-    for (int id = 0; id < 9; ++id)
-        if (Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + id)))
-            character.SwitchRightHand(id);
-    const float wheel = Input::mouseScrollDelta().y;
-    if ((previousItemButton && previousItemButton->TakeDown()) || Input::GetKeyDown(KeyCode::Q) || wheel < 0)
-        character.SwitchPrevious();
-    if ((nextItemButton && nextItemButton->TakeDown()) || wheel > 0)
-        character.SwitchNext();
 
     const bool mouseUse = !SceneHub::isMobile && Input::GetMouseButton(0);
     const bool tapped = shootButton && shootButton->TakeDown();

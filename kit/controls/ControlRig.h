@@ -3,8 +3,8 @@
 // keyboard and mouse, driving the player's CharacterController, Inventory and CameraController, or the Car
 // it drives. While the player's inMenu flag is set the rig leaves its panels as they are.
 // Keys: WASD move (gas, brake, left, right in a car), Shift run, Space jump, E enter or leave a car,
-// 1..9 switch to that switch id, Q / mouse wheel previous and next item, left mouse use (desktop mode),
-// mouse movement looks (desktop mode); with touch controls the mouse acts as a finger.
+// left mouse use (desktop mode), mouse movement looks (desktop mode); with touch controls the mouse acts as
+// a finger. Items are chosen by the game (its menus), not by the rig.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector2.h"
 
@@ -24,7 +24,7 @@ class TouchButton;
 class ControlRig : public engine::Behaviour {
 public:
     // Builds the standard rig on a new screen canvas: "MobileScreen" with "LookArea", "WalkControls"
-    // ("Joystick", "JumpButton", "ShootButton", "NextItemButton", "PreviousItemButton"), "DriveControls"
+    // ("Joystick", "JumpButton", "ShootButton"), "DriveControls"
     // ("GasButton", "BrakeButton", "LeftButton", "RightButton") and "EnterVehicleButton".
     static ControlRig& Create();
 
@@ -35,7 +35,6 @@ public:
     engine::Ref<LookArea> lookArea;
     engine::Ref<TouchButton> jumpButton, shootButton, enterVehicleButton;
     engine::Ref<TouchButton> gasButton, brakeButton, leftButton, rightButton;
-    engine::Ref<TouchButton> nextItemButton, previousItemButton;
 
     // The controlled character; SceneHub::playerInstance when none is set.
     engine::Ref<CharacterController> player;

@@ -1,0 +1,12 @@
+#pragma once
+// The play scenes' item menus and their HUD buttons: the blocks menu and the weapon menu on one opaque
+// full-screen design, "OpenBlocksMenu" and "OpenWeaponMenu" among the on-screen controls.
+namespace kit {
+class ControlRig;
+}
+
+namespace content::ui {
+
+void BuildItemMenus(kit::ControlRig& rig);
+
+} // namespace content::ui
