@@ -17,6 +17,7 @@
 #include "engine/render/BackendFactory.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UiRenderer.h"
 
@@ -80,6 +81,19 @@ public:
     bool Screenshot(const std::filesystem::path& file) override { return Screenshot::Save(file.string()); }
     int ActiveScene() override { return SceneManager::GetActiveScene().buildIndex(); }
     std::optional<std::string> PrefText(const std::string& key) override { return PrefAsText(key); }
+    std::optional<std::string> TextOf(const std::string& name) override {
+        GameObject* shown = UISystem::FindShown(name);
+        Text* text = shown ? shown->GetComponentInChildren<Text>() : nullptr;
+        if (!text)
+            return std::nullopt;
+        return text->text;
+    }
+    std::optional<Vector2> ScreenFractionOf(const std::string& name) override {
+        auto center = UISystem::ScreenCenter(name);
+        if (!center || Input::screenSize.x <= 0 || Input::screenSize.y <= 0)
+            return std::nullopt;
+        return Vector2{center->x / Input::screenSize.x, center->y / Input::screenSize.y};
+    }
 };
 
 bool HasDisplay() {

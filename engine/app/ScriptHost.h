@@ -1,5 +1,7 @@
 #pragma once
 // What a script can do to the game; the app implements it with its input queue, UI and screenshots.
+#include "engine/core/Vector2.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +20,11 @@ public:
     virtual bool Screenshot(const std::filesystem::path& file) = 0;
     virtual int ActiveScene() = 0;
     virtual std::optional<std::string> PrefText(const std::string& key) = 0; // the stored value as text
+    // The label of a shown UI object (its own text, else the first text below it); none when not shown.
+    virtual std::optional<std::string> TextOf(const std::string&) { return std::nullopt; }
+    // Where a shown screen UI object's centre is, as fractions of the screen (x from the left, y from the
+    // bottom); none when not shown.
+    virtual std::optional<Vector2> ScreenFractionOf(const std::string&) { return std::nullopt; }
 };
 
 } // namespace engine

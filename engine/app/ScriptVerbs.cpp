@@ -1,6 +1,7 @@
 #include "engine/app/ScriptVerbs.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -151,6 +152,31 @@ StepResult ExpectShown(StepContext& c, bool wanted) {
     return StepResult::Done;
 }
 
+StepResult ExpectText(StepContext& c) {
+    auto text = c.host.TextOf(c.args[0]);
+    if (!text || *text != c.args[1])
+        return c.Fail(text ? "text \"" + *text + "\"" : c.args[0] + " is not shown");
+    return StepResult::Done;
+}
+
+// The object's centre within two hundredths of the screen of the given place.
+StepResult ExpectAt(StepContext& c) {
+    constexpr double kTolerance = 0.02;
+    double x = 0, y = 0;
+    if (!Number(c.args[1], x) || !Number(c.args[2], y))
+        return c.Fail("expect-at wants a name and two screen fractions");
+    auto at = c.host.ScreenFractionOf(c.args[0]);
+    if (!at)
+        return c.Fail(c.args[0] + " is not shown");
+    if (std::fabs(at->x - x) > kTolerance || std::fabs(at->y - y) > kTolerance) {
+        char seen[64];
+        std::snprintf(seen, sizeof seen, "at %.3f %.3f", static_cast<double>(at->x),
+                      static_cast<double>(at->y));
+        return c.Fail(seen);
+    }
+    return StepResult::Done;
+}
+
 StepResult Print(StepContext& c) {
     std::printf("%s\n", c.args[0].c_str());
     std::fflush(stdout);
@@ -179,6 +205,8 @@ constexpr ScriptVerb kVerbs[] = {
      [](StepContext& c) {
          return ExpectShown(c, false);
      }},
+    {"expect-text", 2, ExpectText},
+    {"expect-at", 3, ExpectAt},
     {"print", 1, Print},
     {"quit", 0,
      [](StepContext&) {

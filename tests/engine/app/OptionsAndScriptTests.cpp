@@ -73,6 +73,12 @@ struct FakeHost : ScriptHost {
         auto it = prefs.find(key);
         return it == prefs.end() ? std::nullopt : std::optional(it->second);
     }
+    std::optional<std::string> TextOf(const std::string& n) override {
+        return n == "Score" ? std::optional<std::string>("Score: 3") : std::nullopt;
+    }
+    std::optional<Vector2> ScreenFractionOf(const std::string& n) override {
+        return n == "Card" ? std::optional(Vector2{0.5f, 0.46f}) : std::nullopt;
+    }
 };
 } // namespace
 
@@ -104,4 +110,26 @@ TEST(Script, AFailedStepNamesItsLineAndWhatWasSeen) {
     EXPECT_FALSE(ScriptRunner::FromText("jump 3\n").error().empty());
     EXPECT_FALSE(ScriptRunner::FromText("tap\n").error().empty());
     EXPECT_FALSE(ScriptRunner::FromText("expect-log \"open\n").error().empty());
+}
+
+TEST(Script, LabelsAndPlacesOfShownObjectsCanBeExpected) {
+    struct Case {
+        const char* step;
+        ScriptRunner::Status expected;
+    };
+    const Case cases[] = {
+        {"expect-text Score \"Score: 3\"", ScriptRunner::Status::Passed},
+        {"expect-text Score \"Score: 4\"", ScriptRunner::Status::Failed},
+        {"expect-text Hidden \"\"", ScriptRunner::Status::Failed},
+        {"expect-at Card 0.5 0.47", ScriptRunner::Status::Passed}, // within two hundredths
+        {"expect-at Card 0.5 0.5", ScriptRunner::Status::Failed},
+        {"expect-at Hidden 0.5 0.5", ScriptRunner::Status::Failed},
+        {"expect-at Card left top", ScriptRunner::Status::Failed},
+    };
+    for (const auto& c : cases) {
+        FakeHost host;
+        auto runner = ScriptRunner::FromText(std::string(c.step) + "\n");
+        ASSERT_TRUE(runner.error().empty()) << c.step << ": " << runner.error();
+        EXPECT_EQ(runner.Tick(host, 0), c.expected) << c.step << ": " << runner.error();
+    }
 }
