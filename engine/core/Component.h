@@ -30,6 +30,15 @@ enum ContactReaction : unsigned {
     AllContactReactions = (1u << 6) - 1,
 };
 
+// Frame reactions a component may override, as bits; the engine calls each only on the components that
+// override it.
+enum FrameReaction : unsigned {
+    FixedUpdateReaction = 1u << 0,
+    UpdateReaction = 1u << 1,
+    LateUpdateReaction = 1u << 2,
+    AllFrameReactions = (1u << 3) - 1,
+};
+
 // Identifies a started routine so its owner can stop it.
 struct RoutineHandle {
     int id = 0;
@@ -92,6 +101,7 @@ private:
     friend class Engine;
     GameObject* _gameObject = nullptr;
     unsigned _contactReactions = AllContactReactions; // set from the type by AddComponent
+    unsigned _frameReactions = AllFrameReactions;     // likewise
     LifeTokenPtr _token = std::make_shared<LifeToken>();
     bool _awoken = false;
     bool _enabledNow = false;
@@ -117,6 +127,19 @@ template <class T> constexpr unsigned ContactReactionsOf() {
         mask |= CollisionStayReaction;
     if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionExit), Contact>; })
         mask |= CollisionExitReaction;
+    return mask;
+}
+
+// The frame reactions that T (or a class between Component and T) declares, read the same way.
+template <class T> constexpr unsigned FrameReactionsOf() {
+    using Reaction = void (Component::*)();
+    unsigned mask = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Reaction>; })
+        mask |= FixedUpdateReaction;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Reaction>; })
+        mask |= UpdateReaction;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Reaction>; })
+        mask |= LateUpdateReaction;
     return mask;
 }
 

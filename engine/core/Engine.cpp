@@ -60,7 +60,12 @@ void Engine::RequestLoad(int buildIndex) {
 }
 
 void Engine::RegisterComponent(Component& component) {
-    _components.push_back(&component);
+    // Each frame reaction walks only the components that override it, in creation order.
+    for (auto& [bit, list] :
+         {std::pair{FixedUpdateReaction, &_fixedUpdaters}, std::pair{UpdateReaction, &_updaters},
+          std::pair{LateUpdateReaction, &_lateUpdaters}})
+        if (component._frameReactions & bit)
+            list->push_back(&component);
 }
 
 void Engine::QueueActivation(GameObject& object) {
@@ -145,10 +150,11 @@ void Engine::RunStarts() {
     _pendingStart.clear();
 }
 
-void Engine::ForEachLive(void (Component::*reaction)()) {
-    for (size_t i = 0; i < _components.size(); ++i) {
-        Component* c = _components[i];
-        if (c && c->_enabledNow && c->_started && !c->_destroyPending)
+void Engine::ForEachLive(const std::vector<Component*>& list, void (Component::*reaction)()) {
+    // By index: a reaction may add components, which join the list and run in this pass.
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c->_enabledNow && c->_started && !c->_destroyPending)
             (c->*reaction)();
     }
 }
@@ -170,7 +176,7 @@ void Engine::Frame(float unscaledSeconds) {
     while (_time.fixedAccumulator + 1e-7 >= _time.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
         _time.inFixedStep = true;
         _time.deltaTime = _time.fixedDeltaTime;
-        ForEachLive(&Component::FixedUpdate);
+        ForEachLive(_fixedUpdaters, &Component::FixedUpdate);
         for (size_t i = 0; i < _systems.size(); ++i)
             _systems[i]->FixedStep(_time.fixedDeltaTime);
         _time.inFixedStep = false;
@@ -181,12 +187,12 @@ void Engine::Frame(float unscaledSeconds) {
         _time.fixedAccumulator = 0; // a long frame: drop the backlog instead of spiralling
     _time.deltaTime = frameDelta;
 
-    ForEachLive(&Component::Update);
+    ForEachLive(_updaters, &Component::Update);
     _routines->ResumeFrame();
     // By index everywhere: a hook may add a system (tweens and audio add theirs on first use).
     for (size_t i = 0; i < _systems.size(); ++i)
         _systems[i]->AfterUpdate();
-    ForEachLive(&Component::LateUpdate);
+    ForEachLive(_lateUpdaters, &Component::LateUpdate);
     for (size_t i = 0; i < _systems.size(); ++i)
         _systems[i]->Render();
     _routines->ResumeEndOfFrame();
@@ -195,7 +201,8 @@ void Engine::Frame(float unscaledSeconds) {
         int index = std::exchange(_pendingLoad, -1);
         DoLoad(index);
     }
-    Compact();
+    if (_released)
+        Compact();
     currentEngine = outer ? outer : this;
 }
 
@@ -251,6 +258,7 @@ void Engine::DestroyComponentNow(Component& c) {
     _routines->StopOwned(&c);
     _routines->CancelInvoke(&c, {});
     c._token->alive = false;
+    _released = true;
 }
 
 void Engine::DestroyNow(GameObject& object) {
@@ -278,6 +286,7 @@ void Engine::DestroyNow(GameObject& object) {
             DestroyComponentNow(*go->_components[i]);
     for (auto* go : subtree)
         go->_token->alive = false;
+    _released = true;
     if (auto* parent = object._transform.parent())
         std::erase(parent->_children, &object._transform);
     object._transform._parent = nullptr;
@@ -294,7 +303,9 @@ void Engine::Compact() {
             if (!go->_token->alive)
                 for (auto& c : go->_components)
                     c->_token->alive = false;
-    std::erase_if(_components, [](Component* c) { return !c || !c->_token->alive; });
+    _released = false;
+    for (auto* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters})
+        std::erase_if(*list, [](Component* c) { return !c->_token->alive; });
     for (auto* scene : {_active, _survivors.get()}) {
         std::erase_if(scene->_objects, dead);
         for (auto& go : scene->_objects)
@@ -318,6 +329,7 @@ void Engine::TearDown(Scene& scene) {
                    scene.name());
         for (auto* root : left)
             root->_token->alive = false;
+        _released = true;
         Compact();
     }
 }

@@ -87,7 +87,7 @@ private:
     GameObject* Instantiate(const Template& source, const Pose* pose, Transform* parent);
 
     void RunStarts();
-    void ForEachLive(void (Component::*reaction)());
+    void ForEachLive(const std::vector<Component*>& list, void (Component::*reaction)());
     void ProcessDestroys();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
@@ -105,7 +105,9 @@ private:
     Scene* _building = nullptr;
     std::unique_ptr<RoutineScheduler> _routines;
     std::vector<std::unique_ptr<EngineSystem>> _systems;
-    std::vector<Component*> _components;       // every live component, creation order; null once removed
+    // The live components that override each frame reaction, in creation order.
+    std::vector<Component*> _fixedUpdaters, _updaters, _lateUpdaters;
+    bool _released = false;                    // something was destroyed since the last Compact
     std::vector<Ref<Component>> _pendingStart; // may be destroyed before their first frame
     std::vector<GameObject*> _activationQueue;
     struct PendingDestroy {

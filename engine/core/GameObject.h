@@ -51,6 +51,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         owned->_contactReactions = ContactReactionsOf<T>();
+        owned->_frameReactions = FrameReactionsOf<T>();
         T& ref = *owned;
         Attach(std::move(owned));
         return ref;

@@ -270,3 +270,27 @@ TEST(FixedSteps, FollowScaledTimeWithACapPerFrame) {
         }
     }
 }
+
+namespace {
+// Frame reactions declared in a base class or privately, as game components may declare them.
+struct Ticker : Behaviour {
+    int fixed = 0, late = 0;
+    void FixedUpdate() override { ++fixed; }
+};
+class QuietTicker : public Ticker {
+public:
+    int updates = 0;
+
+private:
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++late; }
+};
+} // namespace
+
+TEST_F(LifecycleEdgeTest, FrameReactionsReachInheritedAndPrivateOverrides) {
+    auto& ticker = GameObject::Create("ticker").AddComponent<QuietTicker>();
+    engine.RunFrames(7); // 7/60 s: five fixed steps
+    EXPECT_EQ(ticker.fixed, 5);
+    EXPECT_EQ(ticker.updates, 7);
+    EXPECT_EQ(ticker.late, 7);
+}
