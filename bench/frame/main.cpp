@@ -170,7 +170,19 @@ void SteadyGl(const Counts& counts) {
             bare->Frame(kFrame);
 }
 
-// One side alone, for a profiler: N crates, null renderer, `frames` frames after a warm-up.
+// The teardown a profiler looks at (callgrind: --toggle-collect='*ProfiledTeardown*').
+[[gnu::noinline]] void ProfiledTeardown(Sandbox* game, BareWorld* bare) {
+    if (game) {
+        game->DestroyCrates();
+        game->Frame();
+    } else {
+        bare->Frame(kFrame);
+        bare->RemoveAll();
+    }
+}
+
+// One side alone, for a profiler: N crates, null renderer, `frames` frames after a warm-up (none: the
+// teardown of the crates instead).
 void Profile(bool bareBullet, int n, int frames) {
     Sandbox game(Sandbox::Renderer::Null);
     BareWorld bare(Sandbox::Crate());
@@ -178,13 +190,16 @@ void Profile(bool bareBullet, int n, int frames) {
     bareBullet ? bare.Add(heap) : game.Spawn(heap);
     for (int i = 0; i < 60; ++i)
         bareBullet ? bare.Frame(kFrame) : game.Frame();
-    ProfiledFrames(bareBullet ? nullptr : &game, &bare, frames);
+    if (frames > 0)
+        ProfiledFrames(bareBullet ? nullptr : &game, &bare, frames);
+    else
+        ProfiledTeardown(bareBullet ? nullptr : &game, &bare);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // --profile [bare] N FRAMES: one side alone, for callgrind or perf.
+    // --profile [bare] N FRAMES: one side alone, for callgrind or perf; FRAMES 0 profiles the teardown.
     if (argc > 3 && std::strcmp(argv[1], "--profile") == 0) {
         bool bareBullet = std::strcmp(argv[2], "bare") == 0;
         Profile(bareBullet, std::atoi(argv[bareBullet ? 3 : 2]), std::atoi(argv[bareBullet ? 4 : 3]));

@@ -60,6 +60,8 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_gameObject = this;
+    if ((component->_contactReactions & ~_contactReactions) && !_prototype)
+        ++_listenersVersion;
     _contactReactions |= component->_contactReactions;
     Component& c = *component;
     _components.push_back(std::move(component));

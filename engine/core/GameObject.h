@@ -98,6 +98,8 @@ public:
     // Contact reactions (ContactReaction bits) that some component ever added here overrides; the bits stay
     // when the component goes, which only costs a few reports that reach nobody.
     unsigned contactReactions() const { return _contactReactions; }
+    // Counts the times some object's contactReactions() grew, so the physics room notices new listeners.
+    static unsigned contactListenersVersion() { return _listenersVersion; }
 
     // First active object with this exact name in the loaded scenes.
     static GameObject* Find(std::string_view name);
@@ -123,6 +125,7 @@ private:
     std::string _tag = "Untagged";
     int _layer = 0;
     unsigned _contactReactions = 0;
+    static inline unsigned _listenersVersion = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _prototype = false;

@@ -26,6 +26,16 @@ bool Listens(const Collider& c, unsigned bit) {
     return rb && (rb->gameObject().contactReactions() & bit);
 }
 
+// Whether any contact reaction could reach the collider's side, cached until some object gains reactions.
+bool Heard(const ColliderState& c) {
+    unsigned version = GameObject::contactListenersVersion();
+    if (c.heardAt != version) {
+        c.heardAt = version;
+        c.heard = Listens(*c.owner, AllContactReactions);
+    }
+    return c.heard;
+}
+
 // Calls `call` on every enabled component of the collider's object and of its rigid body's object.
 template <class F> void ForTargets(Collider& c, F&& call) {
     GameObject* objects[2] = {&c.gameObject(), nullptr};
@@ -84,7 +94,7 @@ void ContactTracker::Gather(btCollisionDispatcher& dispatcher) {
                 continue;
             const ColliderState* a = PhysicsWorld::PartOf(o0, pt.m_index0);
             const ColliderState* b = PhysicsWorld::PartOf(o1, pt.m_index1);
-            if (!a || !b || a == b) {
+            if (!a || !b || a == b || (!Heard(*a) && !Heard(*b))) {
                 if (single)
                     break;
                 continue;
@@ -116,7 +126,34 @@ void ContactTracker::Gather(btCollisionDispatcher& dispatcher) {
                    _scratch.end());
 }
 
+void ContactTracker::CatchUp(btCollisionDispatcher& dispatcher) {
+    unsigned version = GameObject::contactListenersVersion();
+    if (version == _listenersSeen)
+        return;
+    _listenersSeen = version;
+    DropForgotten();
+    Gather(dispatcher); // the manifolds still hold the last step
+    std::vector<Pair> merged;
+    merged.reserve(_pairs.size() + _scratch.size());
+    std::set_union(_pairs.begin(), _pairs.end(), _scratch.begin(), _scratch.end(), std::back_inserter(merged),
+                   [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    _pairs.swap(merged);
+}
+
+void ContactTracker::DropForgotten() {
+    if (_forgotten.empty())
+        return;
+    std::sort(_forgotten.begin(), _forgotten.end());
+    auto gone = [this](const Collider* c) {
+        return std::binary_search(_forgotten.begin(), _forgotten.end(), c);
+    };
+    std::erase_if(_pairs, [&](const Pair& p) { return gone(p.a) || gone(p.b); });
+    _forgotten.clear();
+}
+
 void ContactTracker::Update(btCollisionDispatcher& dispatcher) {
+    _listenersSeen = GameObject::contactListenersVersion();
+    DropForgotten();
     Gather(dispatcher);
     if (_scratch.empty() && _pairs.empty())
         return;
@@ -195,10 +232,8 @@ void ContactTracker::Deliver(const Pair& pair, Phase phase) {
 }
 
 void ContactTracker::Forget(const Collider* collider) {
-    auto gone = [collider](const Pair& p) {
-        return p.a == collider || p.b == collider;
-    };
-    _pairs.erase(std::remove_if(_pairs.begin(), _pairs.end(), gone), _pairs.end());
+    if (!_pairs.empty())
+        _forgotten.push_back(collider);
 }
 
 } // namespace engine::physics_detail

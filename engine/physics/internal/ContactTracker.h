@@ -16,11 +16,20 @@ namespace engine::physics_detail {
 
 class ContactTracker {
 public:
-    // Reads the step's contact manifolds and calls the reactions.
+    // Reads the step's contact manifolds and calls the reactions. Only pairs with a listening side are
+    // tracked (a component overriding some contact reaction on a side's object or its body's object).
     void Update(btCollisionDispatcher& dispatcher);
-    // Drops the pairs of a collider that leaves the world (no exit is reported for them).
+    // Before a step: when some object gained contact reactions since the last step, the pairs it now
+    // hears of that touched in the last step are taken in, so a listener added during a contact gets
+    // stay, not enter.
+    void CatchUp(btCollisionDispatcher& dispatcher);
+    // Drops the pairs of a collider that leaves the world (no exit is reported for them). Constant time:
+    // the pairs go before the next report, so emptying a big world stays linear.
     void Forget(const Collider* collider);
-    int pairCount() const { return static_cast<int>(_pairs.size()); }
+    int pairCount() {
+        DropForgotten();
+        return static_cast<int>(_pairs.size());
+    }
 
 private:
     // Colliders are plain pointers: one that leaves the world is forgotten at once, and none is freed
@@ -39,10 +48,13 @@ private:
         Phase phase;
     };
     void Gather(btCollisionDispatcher& dispatcher);
+    void DropForgotten();
     static void Deliver(const Pair& pair, Phase phase);
-    std::vector<Pair> _pairs;     // touching after the last step
-    std::vector<Pair> _scratch;   // this step's pairs while they are gathered
-    std::vector<Report> _reports; // kept between steps for its capacity
+    std::vector<Pair> _pairs;                // touching after the last step
+    std::vector<Pair> _scratch;              // this step's pairs while they are gathered
+    std::vector<Report> _reports;            // kept between steps for its capacity
+    std::vector<const Collider*> _forgotten; // left the world since the last report
+    unsigned _listenersSeen = 0;             // GameObject::contactListenersVersion() at the last step
 };
 
 } // namespace engine::physics_detail

@@ -13,7 +13,18 @@
 
 #include <algorithm>
 #include <cmath>
+
 namespace engine::physics_detail {
+
+namespace {
+// Constant-time removal from a list whose entries remember their index (`slot`); the order changes.
+template <class T> void Unlist(std::vector<T*>& list, T& item) {
+    T* last = list.back();
+    list[item.slot] = last;
+    last->slot = item.slot;
+    list.pop_back();
+}
+} // namespace
 
 PhysicsWorld::PhysicsWorld()
     : _config(std::make_unique<btDefaultCollisionConfiguration>()),
@@ -46,6 +57,7 @@ BodyState* PhysicsWorld::BodyStateOf(const Rigidbody& body) {
 void PhysicsWorld::AddBody(BodyState& b) {
     b.world = this;
     b.dirty = true;
+    b.slot = _bodies.size();
     _bodies.push_back(&b);
     _dirty = true;
     // Colliders below now belong to this body unless a nearer one holds them.
@@ -72,22 +84,23 @@ void PhysicsWorld::RemoveBody(BodyState& b) {
         MarkPending(*part);
     }
     b.parts.clear();
-    for (auto* c : _colliders)
-        if (c->attached == b.owner) {
-            c->attached = nullptr;
-            MarkPending(*c);
-        }
+    for (auto* c : b.attachedColliders) {
+        c->attached = nullptr;
+        MarkPending(*c);
+    }
+    b.attachedColliders.clear();
     b.body.reset();
     b.compound.reset();
     b.empty.reset();
     b.world = nullptr;
     b.dirty = true;
-    std::erase(_bodies, &b);
+    Unlist(_bodies, b);
 }
 
 void PhysicsWorld::AddCollider(ColliderState& c) {
     c.world = this;
     c.id = _nextId++;
+    c.slot = _colliders.size();
     _colliders.push_back(&c);
     MarkPending(c);
 }
@@ -100,9 +113,9 @@ void PhysicsWorld::RemoveCollider(ColliderState& c) {
     DropOwnObject(c);
     _contacts->Forget(c.owner);
     c.shape.reset();
-    c.attached = nullptr;
+    SetAttached(c, nullptr);
     c.world = nullptr;
-    std::erase(_colliders, &c);
+    Unlist(_colliders, c);
 }
 
 void PhysicsWorld::AddJoint(JointState& j) {
@@ -146,7 +159,10 @@ void PhysicsWorld::TransferTo(PhysicsWorld& other) {
         RemoveBody(*b);
         other.AddBody(*b);
     }
+    // In registration order, so the new world's ids (and contact order) keep it.
     auto colliders = _colliders;
+    std::sort(colliders.begin(), colliders.end(),
+              [](const ColliderState* x, const ColliderState* y) { return x->id < y->id; });
     for (auto* c : colliders) {
         RemoveCollider(*c);
         other.AddCollider(*c);
@@ -164,6 +180,17 @@ unsigned PhysicsWorld::IdOf(const Collider& c) {
 
 bool PhysicsWorld::InWorld(const Collider& c) {
     return c._state && c._state->world;
+}
+
+void PhysicsWorld::SetAttached(ColliderState& c, Rigidbody* body) {
+    if (c.attached == body)
+        return;
+    if (c.attached && c.attached->_state)
+        std::erase(c.attached->_state->attachedColliders, &c);
+    c.attached = body;
+    c.heardAt = ~0u; // the body's object may listen
+    if (body)
+        body->_state->attachedColliders.push_back(&c);
 }
 
 Rigidbody* PhysicsWorld::AttachedBody(const Collider& c) {

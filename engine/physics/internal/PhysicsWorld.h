@@ -38,6 +38,11 @@ struct ColliderState {
     unsigned version = 0;                      // transform version the collider was placed or checked at
     int layer = 0;
     bool trigger = false; // the collider's trigger flag when it last joined the world
+    size_t slot = 0;      // index in the world's collider list
+    // Whether a component on its object or its body's object has contact reactions, as of
+    // GameObject::contactListenersVersion() `heardAt` (the contact tracker keeps it).
+    mutable bool heard = false;
+    mutable unsigned heardAt = ~0u;
 };
 
 struct BodyState {
@@ -47,10 +52,12 @@ struct BodyState {
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btCollisionShape> empty; // stands in while the body has no solid collider
     std::unique_ptr<btRigidBody> body;
-    std::vector<ColliderState*> parts; // compound child index -> collider
-    btVector3 comOffset{0, 0, 0};      // centre of mass from the object's origin, object axes
-    btVector3 computedCenter{0, 0, 0}; // volume centre of the parts, object local
-    bool dirty = true;                 // compound or mass properties need a rebuild
+    std::vector<ColliderState*> parts;             // compound child index -> collider
+    std::vector<ColliderState*> attachedColliders; // every collider whose `attached` is this body
+    size_t slot = 0;                               // index in the world's body list
+    btVector3 comOffset{0, 0, 0};                  // centre of mass from the object's origin, object axes
+    btVector3 computedCenter{0, 0, 0};             // volume centre of the parts, object local
+    bool dirty = true;                             // compound or mass properties need a rebuild
     bool inWorld = false;
     unsigned version = 0; // transform version last written or read
     int layer = 0;
@@ -151,6 +158,7 @@ private:
     void DropOwnObject(ColliderState& collider);
     void DetachPart(ColliderState& collider);
     void DropJointsOf(btRigidBody* body);
+    static void SetAttached(ColliderState& collider, Rigidbody* body);
     // Transform changes the per-step sync must not pass on as they are: non-finite poses, colliders
     // whose nearest body changed (reparenting), and sleepers left behind by a teleported body.
     void CheckMoved();

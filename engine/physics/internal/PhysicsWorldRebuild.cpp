@@ -58,7 +58,7 @@ void PhysicsWorld::ResolveCollider(ColliderState& c) {
     Collider& col = *c.owner;
     DetachPart(c);
     DropOwnObject(c);
-    c.attached = NearestBody(col);
+    SetAttached(c, NearestBody(col));
     c.version = col.transform().version();
     c.layer = col.gameObject().layer();
     c.trigger = col.isTrigger();

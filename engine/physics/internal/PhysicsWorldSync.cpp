@@ -79,7 +79,10 @@ void PhysicsWorld::CheckMoved() {
         unsigned version = c->owner->transform().version();
         if (version == c->version)
             continue;
-        if (NearestBody(*c->owner) != c->attached)
+        // A collider on its own body's object moves with it; bodies that come or go re-resolve the
+        // colliders below them, so only a collider away from its body's object can have been reparented.
+        bool onItsBody = c->attached && &c->attached->gameObject() == &c->owner->gameObject();
+        if (!onItsBody && NearestBody(*c->owner) != c->attached)
             MarkPending(*c); // reparented under another body, or out from under its own
         else if (!c->object)
             c->version = version;
@@ -194,6 +197,7 @@ void PhysicsWorld::Step(float dt) {
             b->stepLinear = b->body->getLinearVelocity();
             b->stepAngular = b->body->getAngularVelocity();
         }
+    _contacts->CatchUp(*_dispatcher);
     _world->stepSimulation(dt, 1, dt);
     SyncOut();
     _steppedSinceDrawn = true;
