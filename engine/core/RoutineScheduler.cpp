@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <exception>
 
 namespace engine {
 
@@ -17,9 +17,15 @@ void detail::SetPendingWait(RoutineWait wait) {
         *pendingWaits.back() = std::move(wait);
 }
 
+// A throwing routine ends there with a log line; the frame and every other routine go on.
 void Routine::promise_type::unhandled_exception() noexcept {
-    Log::Error("A routine threw an exception; the game's code must not throw");
-    std::abort();
+    try {
+        throw;
+    } catch (const std::exception& failure) {
+        Log::Error("A routine stopped on an exception: {0}", failure.what());
+    } catch (...) {
+        Log::Error("A routine stopped on an exception of unknown type");
+    }
 }
 
 RoutineScheduler::~RoutineScheduler() {

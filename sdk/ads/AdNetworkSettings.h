@@ -4,6 +4,8 @@
 // with SdkConfig::adsMode, when set, in place of the file's mode. Missing or broken files give the defaults.
 #include "sdk/ads/AdsMode.h"
 
+#include <string_view>
+
 namespace sdk {
 
 struct SdkConfig;
@@ -14,6 +16,9 @@ struct AdNetworkSettings {
     float retrySeconds = 10; // real seconds before a failed load is tried again
 
     static AdNetworkSettings Load(const SdkConfig& config);
+    // The settings a file's text gives; a broken text or value logs a line naming `fileName` and keeps
+    // the default.
+    static AdNetworkSettings FromText(std::string_view text, std::string_view fileName);
 };
 
 } // namespace sdk

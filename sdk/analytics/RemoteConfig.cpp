@@ -1,10 +1,10 @@
 #include "sdk/analytics/RemoteConfig.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "sdk/MainLoopDelay.h"
 #include "sdk/SdkConfig.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace sdk {
@@ -66,25 +66,38 @@ void RemoteConfig::Complete(AsyncCallback done, AsyncResult result) {
 
 AsyncResult RemoteConfig::ReadServer() {
     auto path = SdkConfig::Current().RemoteConfigPath();
-    std::ifstream in(path);
-    if (path.empty() || !in) {
-        _info.lastFetchStatus = FetchStatus::Failure; // offline: the request itself fails
+    const engine::TextFile::Result file =
+        path.empty() ? engine::TextFile::Result{} : engine::TextFile::Read(path);
+    if (file.status != engine::TextFile::Status::Read) {
+        // Offline: the request itself fails. A file that is there but cannot be read says why.
+        if (file.status == engine::TextFile::Status::Unreadable)
+            engine::Log::Warning("Remote configuration {0} cannot be read ({1}); nothing fetched",
+                                 path.string(), file.error);
+        _info.lastFetchStatus = FetchStatus::Failure;
         return {AsyncStatus::Failed};
     }
-    auto values = nlohmann::json::parse(in, nullptr, false);
-    if (!values.is_object()) {
+    auto values = ParseServerText(file.text);
+    if (!values) {
         // The server answered, but with nothing usable: the fetch ends, without values.
         engine::Log::Warning("Remote configuration {0} is not a JSON object; nothing fetched", path.string());
         _info.lastFetchStatus = FetchStatus::Failure;
         return {AsyncStatus::Completed};
     }
-    _fetched.clear();
-    for (auto& [key, value] : values.items())
-        _fetched[key] = RemoteValue(value.is_string() ? value.get<std::string>() : value.dump(),
-                                    RemoteValueSource::Remote);
+    _fetched = std::move(*values);
     _info.lastFetchStatus = FetchStatus::Success;
     _info.fetchTime = std::chrono::system_clock::now();
     return {AsyncStatus::Completed};
+}
+
+std::optional<RemoteConfig::Values> RemoteConfig::ParseServerText(std::string_view text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object())
+        return std::nullopt;
+    Values values;
+    for (const auto& [key, value] : json.items())
+        values[key] = RemoteValue(value.is_string() ? value.get<std::string>() : value.dump(),
+                                  RemoteValueSource::Remote);
+    return values;
 }
 
 } // namespace sdk

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ public:
     RemoteValue GetValue(std::string_view key) const;
     const RemoteConfigInfo& info() const { return _info; }
 
+    // The values a server answer holds: every key of a JSON object (texts as they are, other values as
+    // JSON); nothing when the answer is not a JSON object.
+    using Values = std::map<std::string, RemoteValue, std::less<>>;
+    static std::optional<Values> ParseServerText(std::string_view text);
+
     // Back to a fresh install: no defaults, nothing fetched or activated; pending completions are dropped.
     void Reset();
 
@@ -34,7 +40,7 @@ private:
     void Complete(AsyncCallback done, AsyncResult result);
     AsyncResult ReadServer();
 
-    std::map<std::string, RemoteValue, std::less<>> _defaults, _fetched, _active;
+    Values _defaults, _fetched, _active;
     RemoteConfigInfo _info;
     int _generation = 0;
 };

@@ -87,6 +87,23 @@ TEST_F(RemoteConfigTest, AServerFileThatIsNotAnObjectEndsTheFetchWithoutValues) 
     EXPECT_TRUE(log.lines[0].starts_with("Remote configuration ")) << log.lines[0];
 }
 
+TEST_F(RemoteConfigTest, AServerFileThatCannotBeReadIsLoggedWithItsNameAndTheFetchFails) {
+    std::filesystem::create_directory(folder / "remote-config.json");
+    std::filesystem::create_directory(folder / "named");
+    for (const auto& server : {folder / "remote-config.json", folder / "named"}) {
+        log.lines.clear();
+        Use({.remoteConfigFile = server});
+        config.SetDefaults({{"ad_delay", 90}}, nullptr);
+        auto fetch = Fetch();
+        ASSERT_TRUE(fetch);
+        EXPECT_FALSE(fetch->completed());
+        EXPECT_EQ(config.GetValue("ad_delay").LongValue(), 90);
+        EXPECT_EQ(log.lines,
+                  std::vector<std::string>{"Remote configuration " + server.string() +
+                                           " cannot be read (not a regular file); nothing fetched"});
+    }
+}
+
 TEST_F(RemoteConfigTest, AnExplicitServerFileWinsOverTheDataFolder) {
     WriteFile("remote-config.json", R"({"ad_delay": 30})");
     WriteFile("other.json", R"({"ad_delay": "45"})");

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +62,11 @@ struct Stepper : Behaviour {
         co_await NextFrame{};
         trace.push_back(FrameTag("outer resumed"));
     }
+    Routine Throwing() {
+        co_await NextFrame{};
+        trace.push_back("before the throw");
+        throw std::runtime_error("settings.json: unreadable");
+    }
     Routine InnerRoutine() {
         trace.push_back("inner begins");
         co_await WaitForEndOfFrame{};
@@ -91,6 +97,18 @@ TEST_F(RoutineTest, ARoutineThatStopsItselfRunsToItsNextWaitAndNeverAgain) {
     engine.RunFrames(4);
     EXPECT_EQ(trace, (std::vector<std::string>{"count0", "count1", "after stop"}));
     EXPECT_EQ(engine::detail::EngineAccess(engine).routines().waitingCount(), 0);
+}
+
+TEST_F(RoutineTest, ARoutineThatThrowsEndsWithALogLineAndTheFrameGoesOn) {
+    LogCapture log;
+    Log::SetEchoToStderr(false);
+    stepper.StartRoutine(stepper.Throwing());
+    stepper.handle = stepper.StartRoutine(stepper.Counting());
+    engine.RunFrames(3);
+    EXPECT_EQ(log.lines,
+              std::vector<std::string>{"A routine stopped on an exception: settings.json: unreadable"});
+    EXPECT_EQ(trace, (std::vector<std::string>{"count0", "before the throw", "count1", "count2", "count3"}));
+    EXPECT_EQ(engine::detail::EngineAccess(engine).routines().waitingCount(), 1);
 }
 
 TEST_F(RoutineTest, ARoutineStartedByARoutineRunsItsFirstStepInsideTheCall) {
