@@ -4,6 +4,7 @@
 #include "sdk/ads/AdsMode.h"
 #include "sdk/analytics/DependencyStatus.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,6 +17,8 @@ struct SdkConfig {
     // analytics/<service>.jsonl, remote-config.json and ads.json live here; empty: nothing is read or
     // written.
     std::filesystem::path dataFolder{};
+    // An analytics file that reaches this size moves to "<file>.1" and a fresh one starts.
+    std::uintmax_t analyticsFileBytes = 1 << 20;
     // The remote configuration "server"; empty: <dataFolder>/remote-config.json. Absent file: offline.
     std::filesystem::path remoteConfigFile{};
     // Overrides the mode of <dataFolder>/ads.json.

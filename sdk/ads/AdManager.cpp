@@ -4,6 +4,8 @@
 #include "sdk/MainLoopDelay.h"
 #include "sdk/ads/HeadlessAdPresenter.h"
 
+#include <algorithm>
+
 namespace sdk {
 
 std::string AdManager::LoadErrorMessage(AdLoadError code) {
@@ -18,6 +20,14 @@ std::string AdManager::LoadErrorMessage(AdLoadError code) {
         break;
     }
     return "Internal error";
+}
+
+float AdManager::RetryDelay(float retrySeconds, int failures) {
+    const float cap = std::max(retrySeconds, maxRetrySeconds);
+    float delay = std::max(retrySeconds, minRetrySeconds);
+    for (int i = 1; i < failures && delay < cap; ++i)
+        delay *= 2;
+    return std::min(delay, cap);
 }
 
 AdManager::AdManager(AdNetworkSettings settings, std::shared_ptr<AdPresenter> presenter)
@@ -88,12 +98,14 @@ void AdManager::FinishLoad(AdType type, int attempt) {
         return;
     if (_settings.mode == AdsMode::Ok || _settings.mode == AdsMode::FailShow) {
         slot.state = SlotState::Ready;
+        slot.failures = 0;
         return;
     }
     slot.state = SlotState::Idle;
+    ++slot.failures;
     RaiseFailedToLoad(type,
                       _settings.mode == AdsMode::NoFill ? AdLoadError::NoFill : AdLoadError::NetworkError);
-    Load(type, _settings.retrySeconds);
+    Load(type, RetryDelay(_settings.retrySeconds, slot.failures));
 }
 
 std::optional<std::string> AdManager::ShowRefusal(AdType type) const {

@@ -21,6 +21,12 @@ class AdManager : public std::enable_shared_from_this<AdManager> {
 public:
     static constexpr float rewardedSeconds = 5;
     static constexpr float interstitialSeconds = 2;
+    // Failed loads are retried after retrySeconds (at least minRetrySeconds), doubling with each failure in
+    // a row up to maxRetrySeconds (or retrySeconds when that is longer), so a dead network costs a few
+    // lines a minute rather than one a frame.
+    static constexpr float minRetrySeconds = 1;
+    static constexpr float maxRetrySeconds = 64;
+    static float RetryDelay(float retrySeconds, int failures);
 
     static AdManagerBuilder CreateBuilder() { return {}; }
     static std::string LoadErrorMessage(AdLoadError code);
@@ -58,7 +64,8 @@ private:
     enum class SlotState { Idle, Loading, Ready, Showing };
     struct Slot {
         SlotState state = SlotState::Idle;
-        int attempt = 0; // tells a stale load outcome from the current one
+        int attempt = 0;  // tells a stale load outcome from the current one
+        int failures = 0; // failed loads in a row, for the retry back-off
     };
 
     void StartLoading();

@@ -19,10 +19,23 @@ std::vector<MemoryAnalyticsSink*>& Sinks() {
     return *sinks;
 }
 
-void AppendLine(const std::filesystem::path& file, const std::string& line) {
+// A file that would grow past `limit` bytes becomes "<file>.1" (replacing the older one) and a fresh file
+// starts, so a long session keeps at most about twice the limit on disk.
+void RotateWhenFull(const std::filesystem::path& file, std::uintmax_t limit, std::size_t adding) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size + adding <= limit)
+        return;
+    std::filesystem::rename(file, file.string() + ".1", error);
+    if (error)
+        std::filesystem::remove(file, error);
+}
+
+void AppendLine(const std::filesystem::path& file, const std::string& line, std::uintmax_t limit) {
     static std::set<std::filesystem::path> reported; // one log line per unwritable file, not one per event
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
+    RotateWhenFull(file, limit, line.size() + 1);
     std::ofstream out(file, std::ios::app);
     out << line << '\n';
     out.flush();
@@ -36,9 +49,10 @@ void AnalyticsJournal::Write(std::string_view service, std::string_view event, n
         parameters = nlohmann::json::object();
     AnalyticsRecord record{std::string(service), std::string(event), std::move(parameters),
                            UtcText(std::chrono::system_clock::now())};
-    const auto& folder = SdkConfig::Current().dataFolder;
-    if (!folder.empty())
-        AppendLine(folder / "analytics" / (record.service + ".jsonl"), record.ToJson().dump());
+    const SdkConfig& config = SdkConfig::Current();
+    if (!config.dataFolder.empty())
+        AppendLine(config.dataFolder / "analytics" / (record.service + ".jsonl"), record.ToJson().dump(),
+                   config.analyticsFileBytes);
     auto sinks = Sinks(); // a sink may go away while we hand out the record
     for (auto* sink : sinks) {
         sink->records.push_back(record);

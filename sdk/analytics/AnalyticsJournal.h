@@ -1,6 +1,7 @@
 #pragma once
 // Where both analytics services put what they would send: one JSON line per event, appended and flushed to
-// <dataFolder>/analytics/<service>.jsonl, and handed to every live MemoryAnalyticsSink.
+// <dataFolder>/analytics/<service>.jsonl (rotated to <service>.jsonl.1 at SdkConfig::analyticsFileBytes), and
+// handed to every live MemoryAnalyticsSink.
 #include "sdk/analytics/AnalyticsRecord.h"
 
 #include <string_view>

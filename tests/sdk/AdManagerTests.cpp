@@ -176,6 +176,26 @@ TEST_F(AdManagerTest, EachNetworkModeGivesItsOutcome) {
     }
 }
 
+TEST_F(AdManagerTest, FailedLoadsAreRetriedLessAndLessOftenEvenWithNoRetryDelay) {
+    WriteFile("ads.json", R"({"mode": "nofill", "loadSeconds": 0, "retrySeconds": 0})");
+    Build();
+    engine.RunSeconds(16);
+    // 1, 2, 4 and 8 s apart after the first failure: five failures of each ad in 16 s, not one a frame.
+    int failures = 0;
+    for (const std::string& event : events)
+        failures += event.starts_with("inter load failed");
+    EXPECT_EQ(failures, 5);
+}
+
+TEST(AdRetryDelay, DoublesFromTheSetDelayUpToItsCapAndNeverDropsBelowASecond) {
+    EXPECT_EQ(sdk::AdManager::RetryDelay(0, 1), 1);
+    EXPECT_EQ(sdk::AdManager::RetryDelay(0, 4), 8);
+    EXPECT_EQ(sdk::AdManager::RetryDelay(10, 1), 10);
+    EXPECT_EQ(sdk::AdManager::RetryDelay(10, 3), 40);
+    EXPECT_EQ(sdk::AdManager::RetryDelay(10, 30), 64);
+    EXPECT_EQ(sdk::AdManager::RetryDelay(100, 5), 100);
+}
+
 TEST_F(AdManagerTest, AnInjectedLoadFailureArrivesLaterAndLeavesTheLoadedAd) {
     BuildLoaded();
     manager->InjectLoadFailure(AdType::Interstitial, sdk::AdLoadError::Timeout);
@@ -211,10 +231,13 @@ TEST_F(AdNetworkSettingsTest, AdsJsonSetsTheNetworkAndBrokenEntriesFallBackWithA
         {R"({"mode": "nofill"})", sdk::AdsMode::FailShow, sdk::AdsMode::FailShow, 2, 0},
         {R"({"mode": "sometimes", "loadSeconds": -1})", std::nullopt, sdk::AdsMode::Ok, 2, 2},
         {R"(not json)", sdk::AdsMode::FailLoad, sdk::AdsMode::FailLoad, 2, 1},
+        {"", std::nullopt, sdk::AdsMode::Ok, 2, 1}, // a folder in the file's place
     };
     for (auto& c : cases) {
         std::filesystem::remove(folder / "ads.json");
-        if (c.file)
+        if (c.file && !*c.file)
+            std::filesystem::create_directory(folder / "ads.json");
+        else if (c.file)
             WriteFile("ads.json", c.file);
         log.lines.clear();
         sdk::SdkConfig config;

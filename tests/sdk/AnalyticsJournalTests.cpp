@@ -62,3 +62,20 @@ TEST_F(AnalyticsJournalTest, AnUnwritableFolderIsLoggedOnceAndEventsStillReachTh
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(sink.records.size(), 2u);
 }
+
+TEST_F(AnalyticsJournalTest, AFullFileMovesAsideSoALongSessionKeepsAtMostTwoFiles) {
+    Use({.analyticsFileBytes = 400});
+    for (int i = 0; i < 60; ++i)
+        sdk::EventLog::LogEvent("mission_start", "level", i);
+    const auto file = folder / "analytics" / "event-log.jsonl";
+    const auto older = folder / "analytics" / "event-log.jsonl.1";
+    EXPECT_LE(std::filesystem::file_size(file), 400u);
+    EXPECT_LE(std::filesystem::file_size(older), 400u);
+    EXPECT_EQ(ReadLines(file).back()["parameters"]["level"], 59);
+    const auto kept = ReadLines(older);
+    EXPECT_EQ(kept.back()["parameters"]["level"].get<int>() + 1,
+              ReadLines(file).front()["parameters"]["level"]);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "analytics"),
+                            std::filesystem::directory_iterator()),
+              2); // event-log.jsonl and its older part
+}
