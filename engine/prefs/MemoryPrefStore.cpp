@@ -56,4 +56,12 @@ void MemoryPrefStore::DeleteAll() {
     _values.clear();
 }
 
+bool MemoryPrefStore::CopyValue(std::string_view fromKey, std::string_view toKey) {
+    const auto it = _values.find(fromKey);
+    if (it == _values.end())
+        return false;
+    Put(toKey, Value(it->second));
+    return true;
+}
+
 } // namespace engine

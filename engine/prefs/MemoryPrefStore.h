@@ -20,6 +20,7 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    bool CopyValue(std::string_view fromKey, std::string_view toKey) override;
 
 private:
     using Value = std::variant<int, float, std::string>;

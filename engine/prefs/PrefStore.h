@@ -23,6 +23,9 @@ public:
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+    // Stores under `toKey` the value of `fromKey`, of whatever kind; false (nothing written) when
+    // `fromKey` is absent or the write fails.
+    virtual bool CopyValue(std::string_view fromKey, std::string_view toKey) = 0;
 };
 
 } // namespace engine

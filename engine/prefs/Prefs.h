@@ -29,6 +29,9 @@ public:
     static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
+    static bool CopyValue(std::string_view fromKey, std::string_view toKey) {
+        return Store().CopyValue(fromKey, toKey);
+    }
 
 private:
     friend class PrefStore;

@@ -1,12 +1,11 @@
 #include "engine/prefs/SqlitePrefStore.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/UtcClock.h"
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <limits>
-#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -14,14 +13,15 @@ namespace engine {
 namespace {
 enum Kind { kAnyKind = -1, kInt = 0, kFloat = 1, kString = 2 };
 
-constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs "
-                                "(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
 constexpr const char* kSelect = "SELECT kind, value FROM prefs WHERE key = ?1";
 constexpr const char* kUpsert =
     "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
+constexpr const char* kCopy =
+    "INSERT INTO prefs (key, kind, value) SELECT ?2, kind, value FROM prefs WHERE key = ?1 "
+    "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 
 // Leaves a statement ready for its next use, whatever path the caller takes out.
 struct ResetOnExit {
@@ -40,52 +40,21 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
                         SQLITE_UTF8);
 }
 
-// Failures that say the file itself is no usable preference database (rather than busy, full, read-only...).
-bool MeansUnusableFile(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_CANTOPEN ||
-           primary == SQLITE_ERROR;
-}
-
-int CheckIntegrity(void* failed, int columns, char** values, char**) {
-    if (columns < 1 || !values[0] || std::string_view(values[0]) != "ok")
-        *static_cast<bool*>(failed) = true;
-    return 0;
-}
-
-std::string Timestamp() {
-    const DateTime now = UtcClock::Now();
-    return fmt::format("{:04}{:02}{:02}T{:02}{:02}{:02}", now.Year(), now.Month(), now.Day(), now.Hour(),
-                       now.Minute(), now.Second());
-}
-
-// The first of "<base>", "<base>-1", "<base>-2", ... that does not exist yet, so no copy is overwritten.
-std::filesystem::path FreeName(const std::string& base) {
-    std::error_code error;
-    std::filesystem::path candidate = base;
-    for (int i = 1; std::filesystem::exists(candidate, error); ++i)
-        candidate = base + "-" + std::to_string(i);
-    return candidate;
-}
 } // namespace
 
 SqlitePrefStore::SqlitePrefStore(std::filesystem::path file) : _file(std::move(file)) {
-    std::error_code error;
-    const bool existed = std::filesystem::exists(_file, error);
-    std::string reason;
-    OpenResult result = Open(_file.string(), reason);
-    if (result == OpenResult::Unusable && existed) {
-        Close();
-        MoveAside(reason);
-        result = Open(_file.string(), reason);
-    }
-    _persistent = result == OpenResult::Ok;
-    if (!_persistent) {
-        Close();
-        Log::Error("Cannot open the preferences file {0} ({1}); preferences are kept in memory only",
-                   _file.string(), reason);
-        std::string ignored;
-        Open(":memory:", ignored);
+    PrefDatabase::Opened opened = PrefDatabase::Open(_file);
+    _db = opened.db;
+    _mode = opened.mode;
+    const std::pair<const char*, sqlite3_stmt**> statements[] = {{kSelect, &_select},
+                                                                 {kUpsert, &_upsert},
+                                                                 {kDelete, &_delete},
+                                                                 {kDeleteAll, &_deleteAll},
+                                                                 {kCopy, &_copy}};
+    for (const auto& [sql, statement] : statements) {
+        if (_db &&
+            sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK)
+            Log::Error("Preferences: cannot prepare \"{0}\": {1}", sql, sqlite3_errmsg(_db));
     }
 }
 
@@ -93,60 +62,13 @@ SqlitePrefStore::~SqlitePrefStore() {
     Close();
 }
 
-SqlitePrefStore::OpenResult SqlitePrefStore::Open(const std::string& target, std::string& error) {
-    int code = sqlite3_open_v2(target.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    bool damaged = false;
-    if (code == SQLITE_OK) {
-        sqlite3_extended_result_codes(_db, 1);
-        sqlite3_busy_timeout(_db, 2000);
-        // Only reads until the file has proven to be ours, so a foreign file is moved aside unchanged.
-        code = sqlite3_exec(_db, "PRAGMA quick_check", CheckIntegrity, &damaged, nullptr);
-    }
-    if (code == SQLITE_OK && !damaged)
-        code = sqlite3_exec(_db, kSchema, nullptr, nullptr, nullptr);
-    const std::pair<const char*, sqlite3_stmt**> statements[] = {
-        {kSelect, &_select}, {kUpsert, &_upsert}, {kDelete, &_delete}, {kDeleteAll, &_deleteAll}};
-    for (const auto& [sql, statement] : statements) {
-        if (code == SQLITE_OK && !damaged)
-            code = sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
-    }
-    if (code == SQLITE_OK && !damaged)
-        code = sqlite3_exec(_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    if (code == SQLITE_OK && !damaged)
-        code = sqlite3_exec(_db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    if (code == SQLITE_OK && !damaged)
-        return OpenResult::Ok;
-    error = damaged ? "failed the integrity check" : _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
-    return damaged || MeansUnusableFile(code) ? OpenResult::Unusable : OpenResult::Failed;
-}
-
 void SqlitePrefStore::Close() {
-    for (sqlite3_stmt** statement : {&_select, &_upsert, &_delete, &_deleteAll}) {
+    for (sqlite3_stmt** statement : {&_select, &_upsert, &_delete, &_deleteAll, &_copy}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
     sqlite3_close_v2(_db);
     _db = nullptr;
-}
-
-void SqlitePrefStore::MoveAside(const std::string& reason) {
-    const std::string original = _file.string();
-    const std::filesystem::path copy = FreeName(original + ".corrupt-" + Timestamp());
-    std::error_code error;
-    std::filesystem::rename(_file, copy, error);
-    if (error) {
-        Log::Error("Preferences file {0} is not a usable database ({1}) and cannot be moved aside: {2}",
-                   original, reason, error.message());
-        return;
-    }
-    // Journal files belong to the old content; they go with it so the fresh database does not replay them.
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        const std::filesystem::path side = original + suffix;
-        if (std::filesystem::exists(side, error))
-            std::filesystem::rename(side, copy.string() + suffix, error);
-    }
-    Log::Error("Preferences file {0} is not a usable database ({1}); moved it to {2} and started empty",
-               original, reason, copy.string());
 }
 
 bool SqlitePrefStore::Find(std::string_view key, int kind) const {
@@ -161,12 +83,24 @@ bool SqlitePrefStore::Find(std::string_view key, int kind) const {
     return false;
 }
 
-void SqlitePrefStore::RunWrite(sqlite3_stmt* statement, std::string_view key) const {
+bool SqlitePrefStore::RunWrite(sqlite3_stmt* statement, std::string_view key) {
     if (!statement)
-        return;
+        return false;
     ResetOnExit reset{statement};
-    if (sqlite3_step(statement) != SQLITE_DONE)
-        Log::Error("Cannot save preference {0}: {1}", key, sqlite3_errmsg(_db));
+    if (sqlite3_step(statement) != SQLITE_DONE) {
+        if (!_writeFailing)
+            Log::Error("Cannot save preference {0}: {1}", key, sqlite3_errmsg(_db));
+        _writeFailing = true;
+        return false;
+    }
+    _writeFailing = false;
+    if (_mode == PrefDatabase::Mode::ReadOnlyCopy && !_toldNotSaved) {
+        Log::Warning("Preference {0} cannot be saved: {1} cannot be written; changes last until the game "
+                     "closes",
+                     key, _file.string());
+        _toldNotSaved = true;
+    }
+    return true;
 }
 
 bool SqlitePrefStore::HasKey(std::string_view key) const {
@@ -176,7 +110,15 @@ bool SqlitePrefStore::HasKey(std::string_view key) const {
 
 int SqlitePrefStore::GetInt(std::string_view key, int defaultValue) const {
     ResetOnExit reset{_select};
-    return Find(key, kInt) ? sqlite3_column_int(_select, 1) : defaultValue;
+    if (!Find(key, kInt))
+        return defaultValue;
+    // Another program may have stored a 64-bit number; cutting it to 32 bits would give a wrong value.
+    const sqlite3_int64 value = sqlite3_column_int64(_select, 1);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        Log::Warning("Preference {0} holds {1}, which is out of range; using {2}", key, value, defaultValue);
+        return defaultValue;
+    }
+    return static_cast<int>(value);
 }
 
 float SqlitePrefStore::GetFloat(std::string_view key, float defaultValue) const {
@@ -186,7 +128,11 @@ float SqlitePrefStore::GetFloat(std::string_view key, float defaultValue) const 
     // SQLite stores NaN as NULL; give the NaN back.
     if (sqlite3_column_type(_select, 1) == SQLITE_NULL)
         return std::numeric_limits<float>::quiet_NaN();
-    return static_cast<float>(sqlite3_column_double(_select, 1));
+    // Beyond the float range the cast is undefined; such a value reads as an infinity of its sign.
+    const double value = sqlite3_column_double(_select, 1);
+    if (std::abs(value) > std::numeric_limits<float>::max())
+        return value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
 }
 
 std::string SqlitePrefStore::GetString(std::string_view key, std::string_view defaultValue) const {
@@ -232,6 +178,16 @@ void SqlitePrefStore::DeleteKey(std::string_view key) {
 
 void SqlitePrefStore::DeleteAll() {
     RunWrite(_deleteAll, "*");
+}
+
+bool SqlitePrefStore::CopyValue(std::string_view fromKey, std::string_view toKey) {
+    if (!HasKey(fromKey))
+        return false;
+    if (_copy) {
+        BindText(_copy, 1, fromKey);
+        BindText(_copy, 2, toKey);
+    }
+    return RunWrite(_copy, toKey);
 }
 
 } // namespace engine

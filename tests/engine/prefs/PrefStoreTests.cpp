@@ -96,5 +96,15 @@ TEST_P(AnyPrefStore, KeysAndValuesWithQuotesAndSemicolonsAreJustText) {
     EXPECT_FALSE(store->HasKey("x'; DROP TABLE prefs; --"));
 }
 
+TEST_P(AnyPrefStore, CopyValueKeepsTheKindAndTheValueAndAnAbsentKeyCopiesNothing) {
+    store->SetInt("StorageItems", 7);
+    store->SetString("Kept", "older copy");
+    EXPECT_TRUE(store->CopyValue("StorageItems", "Kept"));
+    EXPECT_EQ(store->GetInt("Kept", -1), 7);
+    EXPECT_EQ(store->GetString("Kept", "not a text"), "not a text");
+    EXPECT_FALSE(store->CopyValue("Absent", "Other"));
+    EXPECT_FALSE(store->HasKey("Other"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, AnyPrefStore, testing::ValuesIn(kFactories),
                          [](const testing::TestParamInfo<StoreFactory>& info) { return info.param.name; });

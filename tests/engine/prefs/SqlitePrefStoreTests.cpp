@@ -100,6 +100,10 @@ TEST_F(SqlitePrefStoreTest, AnUnusableFileIsMovedAsideWithALogLineAndTheStoreSta
          [&] {
              RunSql("CREATE TABLE prefs (name TEXT, data BLOB)");
          }},
+        {"another program's database without a prefs table",
+         [&] {
+             RunSql("CREATE TABLE contacts (name TEXT); INSERT INTO contacts VALUES ('Ada')");
+         }},
         {"a folder in its place",
          [&] {
              std::filesystem::create_directory(file);
@@ -137,6 +141,18 @@ TEST_F(SqlitePrefStoreTest, ASecondBadFileInTheSameSecondNeverOverwritesTheFirst
     SqlitePrefStore{file};
     EXPECT_EQ(ReadFile(folder.path() / "prefs.db.corrupt-20250304T050607"), "first garbage");
     EXPECT_EQ(ReadFile(folder.path() / "prefs.db.corrupt-20250304T050607-1"), "second garbage");
+}
+
+TEST_F(SqlitePrefStoreTest, AnIntBeyondThirtyTwoBitsReadsAsTheDefaultWithOneLogLine) {
+    { SqlitePrefStore{file}; }
+    RunSql("INSERT INTO prefs VALUES ('LevelProgress', 0, 1099511627776), ('Big', 0, -3000000000)");
+    LogCapture log;
+    SqlitePrefStore store(file);
+    EXPECT_EQ(store.GetInt("LevelProgress", 0), 0);
+    EXPECT_EQ(store.GetInt("Big", 5), 5);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{
+                             "Preference LevelProgress holds 1099511627776, which is out of range; using 0",
+                             "Preference Big holds -3000000000, which is out of range; using 5"}));
 }
 
 TEST_F(SqlitePrefStoreTest, AFileThatCannotBeCreatedLeavesAWorkingMemoryStore) {
