@@ -78,31 +78,30 @@ std::string StorageItemsText::Write(const std::vector<DataItem>& items) {
 }
 
 StorageItemsText::ReadResult StorageItemsText::Read(std::string_view text) {
-    const auto invalid = [](std::string error) {
-        ReadResult bad;
-        bad.error = std::move(error);
-        return bad;
-    };
-    const json parsed = json::parse(text.begin(), text.end(), nullptr, false);
-    if (parsed.is_discarded())
-        return invalid("not JSON");
-    if (!parsed.is_array())
-        return invalid("not an array");
     ReadResult result;
+    const json parsed = json::parse(text.begin(), text.end(), nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_array()) {
+        result.error = parsed.is_discarded() ? "not JSON" : "not an array";
+        return result;
+    }
+    result.valid = true;
     for (size_t i = 0; i < parsed.size(); ++i) {
         const json& record = parsed[i];
-        if (!record.is_object())
-            return invalid(fmt::format("record {} is not an object", i));
+        if (!record.is_object()) {
+            result.skipped.push_back(fmt::format("Stored item {} is not an object, skipped", i));
+            continue;
+        }
         DataItem item;
-        if (std::string badKey = ReadRecord(record, item); !badKey.empty())
-            return invalid(fmt::format("record {} has a bad \"{}\"", i, badKey));
+        if (std::string badKey = ReadRecord(record, item); !badKey.empty()) {
+            result.skipped.push_back(fmt::format("Stored item {} has a bad \"{}\", skipped", i, badKey));
+            continue;
+        }
         if (!record.contains("uniqueId")) {
             result.skipped.push_back(fmt::format("Stored item {} has no uniqueId, skipped", i));
             continue;
         }
         result.items.push_back(item);
     }
-    result.valid = true;
     return result;
 }
 

@@ -12,18 +12,19 @@ namespace Items::DataManagement {
 class StorageItemsText {
 public:
     struct ReadResult {
-        // False when the text is not a JSON array of item records; `error` then says why.
+        // False when the text is not a JSON array; `error` then says why and there are no items.
         bool valid = false;
         std::string error;
+        // Every record that reads whole, in array order.
         std::vector<DataItem> items;
-        // One line per record skipped for lack of a "uniqueId".
+        // One line per record left out: not an object, no "uniqueId", or a known key of the wrong type.
         std::vector<std::string> skipped;
     };
 
     // Two-space indent, one key per line, keys in record order, ints as ints, dates as ISO 8601.
     static std::string Write(const std::vector<DataItem>& items);
-    // Takes what Write writes; extra keys are ignored, missing keys other than "uniqueId" take the
-    // never-set values, a known key of the wrong type makes the whole text invalid.
+    // Takes what Write writes, record by record: extra keys are ignored, missing keys other than
+    // "uniqueId" take the never-set values, and a damaged record is skipped without losing the others.
     static ReadResult Read(std::string_view text);
 };
 

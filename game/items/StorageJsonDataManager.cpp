@@ -19,19 +19,43 @@ StorageItemMap StorageJsonDataManager::Load() {
     if (!engine::Prefs::HasKey(key))
         return ConvertToStorageData(FirstRunList());
 
-    const std::string text = engine::Prefs::GetString(key);
-    StorageItemsText::ReadResult read = StorageItemsText::Read(text);
-    if (!read.valid) {
-        engine::Log::Error("Stored items are unreadable ({0}); kept under {1}, starting from the catalogue",
-                           read.error, corruptKey);
-        engine::Prefs::SetString(corruptKey, text);
-        return ConvertToStorageData(FirstRunList());
+    // A value of another kind reads as the default whatever default is asked for.
+    const std::string text = engine::Prefs::GetString(key, "");
+    const bool isText = !text.empty() || engine::Prefs::GetString(key, "-") == "";
+    StorageItemsText::ReadResult read = StorageItemsText::Read(isText ? text : "");
+    if (!isText)
+        read.error = "not a text";
+    if (!read.valid || !read.skipped.empty()) {
+        const std::string aside = KeepAside(isText ? &text : nullptr);
+        if (!read.valid)
+            engine::Log::Error(
+                "Stored items are unreadable ({0}); kept under {1}, starting from the catalogue", read.error,
+                aside);
+        else
+            engine::Log::Error(
+                "Stored items are partly unreadable; kept under {0}, {1} of their records read", aside,
+                read.items.size());
     }
     for (const std::string& line : read.skipped)
         engine::Log::Warning("{0}", line);
     StorageItemMap items = ConvertToStorageData(read.items);
     AddMissingCatalogueItems(items);
     return items;
+}
+
+// The first free key of "StorageItemsCorrupt", "StorageItemsCorrupt-2", ... takes the stored value as it is,
+// of whatever kind, so no earlier copy is overwritten; the same text already kept is not copied again.
+std::string StorageJsonDataManager::KeepAside(const std::string* text) const {
+    for (int i = 1;; ++i) {
+        const std::string aside = i == 1 ? corruptKey : fmt::format("{}-{}", corruptKey, i);
+        if (!engine::Prefs::HasKey(aside)) {
+            if (!engine::Prefs::CopyValue(key, aside))
+                engine::Log::Error("Stored items could not be kept under {0}", aside);
+            return aside;
+        }
+        if (text && engine::Prefs::GetString(aside, "-") == *text)
+            return aside;
+    }
 }
 
 void StorageJsonDataManager::Save(const StorageItemMap& items) {

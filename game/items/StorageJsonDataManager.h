@@ -8,7 +8,8 @@ namespace Items::DataManagement {
 class StorageJsonDataManager : public IStorageDataManager {
 public:
     static constexpr const char* key = "StorageItems";
-    // Where a stored text that could not be read is kept, so a bad save never loses the player's unlocks.
+    // Where a stored value that could not be read whole is kept (then "StorageItemsCorrupt-2", -3, ...),
+    // so a bad save never loses the player's unlocks.
     static constexpr const char* corruptKey = "StorageItemsCorrupt";
 
     // `catalogue` (not owned, may be null) gives the first-run list and records for items added since
@@ -20,6 +21,7 @@ public:
 
 private:
     std::vector<DataItem> FirstRunList() const;
+    std::string KeepAside(const std::string* text) const;
     StorageItemMap ConvertToStorageData(const std::vector<DataItem>& items) const;
     void AddMissingCatalogueItems(StorageItemMap& items) const;
 

@@ -178,16 +178,64 @@ TEST_F(ItemStorageTest, RecordsWithoutAnIdAreSkippedAndRefilledFromTheCatalogue)
 }
 
 TEST_F(ItemStorageTest, UnreadableStoredTextIsKeptAsideAndTheStorageStartsFromTheCatalogue) {
-    const std::string bad = R"([{"uniqueId": 0, "isOpened": "yes"}])";
+    const std::string bad = R"({"uniqueId": 0, "isOpened": true})";
     Prefs::SetString(kKey, bad);
     auto storage = Open();
-    EXPECT_TRUE(log.Contains("Stored items are unreadable (record 0 has a bad \"isOpened\"); kept under "
-                             "StorageItemsCorrupt, starting from the catalogue"));
+    EXPECT_TRUE(log.Contains("Stored items are unreadable (not an array); kept under StorageItemsCorrupt, "
+                             "starting from the catalogue"));
     EXPECT_EQ(Prefs::GetString(StorageJsonDataManager::corruptKey), bad);
     EXPECT_EQ(storage->GetAllClosedItems(), (std::vector<int>{1, 2, 4}));
     storage->OpenItem(2);
     EXPECT_EQ(Stored(), Records(*storage));
     EXPECT_EQ(Prefs::GetString(StorageJsonDataManager::corruptKey), bad);
+}
+
+TEST_F(ItemStorageTest, OneDamagedRecordCostsOnlyThatRecordAndTheWholeTextIsKeptAside) {
+    const std::string damaged = R"([{"uniqueId": 0, "isOpened": false}, {"uniqueId": 1, "isOpened": true},
+        {"uniqueId": 2, "isOpened": "yes"}, {"uniqueId": 4, "isOpened": true}])";
+    Prefs::SetString(kKey, damaged);
+    auto storage = Open();
+    EXPECT_TRUE(log.Contains("Stored items are partly unreadable; kept under StorageItemsCorrupt, 3 of their "
+                             "records read"));
+    EXPECT_TRUE(log.Contains("Stored item 2 has a bad \"isOpened\", skipped"));
+    // Items 1 and 4 stay unlocked; item 2 gets its first-run record, item 3 too (it was never stored).
+    EXPECT_EQ(storage->GetAllClosedItems(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(Prefs::GetString(StorageJsonDataManager::corruptKey), damaged);
+}
+
+TEST_F(ItemStorageTest, EachCorruptionIsKeptUnderItsOwnKeyAndNoEarlierCopyIsOverwritten) {
+    Prefs::SetString(kKey, "first damage");
+    Open();
+    Prefs::SetString(kKey, "second damage");
+    Open();
+    Open(); // the same damage again adds no copy
+    Prefs::SetString(kKey, "third damage");
+    Open();
+    EXPECT_EQ(Prefs::GetString("StorageItemsCorrupt"), "first damage");
+    EXPECT_EQ(Prefs::GetString("StorageItemsCorrupt-2"), "second damage");
+    EXPECT_EQ(Prefs::GetString("StorageItemsCorrupt-3"), "third damage");
+    EXPECT_FALSE(Prefs::HasKey("StorageItemsCorrupt-4"));
+}
+
+TEST_F(ItemStorageTest, AStoredValueOfAnotherKindIsKeptAsideAsItIs) {
+    Prefs::SetInt(kKey, 12345);
+    auto storage = Open();
+    EXPECT_TRUE(log.Contains("Stored items are unreadable (not a text); kept under StorageItemsCorrupt, "
+                             "starting from the catalogue"));
+    EXPECT_EQ(Prefs::GetInt(StorageJsonDataManager::corruptKey, -1), 12345);
+    EXPECT_EQ(storage->itemsCount(), 5);
+}
+
+TEST_F(ItemStorageTest, ASoundSaveIsReadAndWrittenBackByteForByte) {
+    Store({{0, true, false, DateTime(), 0},
+           {1, false, true, kStart, 30},
+           {2, false, false, kStart.AddTicks(1234567), 0},
+           {3, true, false, DateTime(), 0},
+           {4, false, false, DateTime(), 0}});
+    const std::string saved = Prefs::GetString(kKey);
+    Open()->Save();
+    EXPECT_EQ(Prefs::GetString(kKey), saved);
+    EXPECT_FALSE(Prefs::HasKey(StorageJsonDataManager::corruptKey));
 }
 
 TEST_F(ItemStorageTest, FirstRunWithoutACatalogueStartsEmptyWithALogLine) {

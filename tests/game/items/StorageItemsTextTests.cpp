@@ -71,7 +71,7 @@ TEST(StorageItemsText, ReadsRecordsWithExtraOrMissingKeysAndSkipsOnesWithoutAnId
     EXPECT_EQ(read.skipped, std::vector<std::string>{"Stored item 1 has no uniqueId, skipped"});
 }
 
-TEST(StorageItemsText, RejectsTextThatIsNotAnArrayOfItemRecords) {
+TEST(StorageItemsText, RejectsTextThatIsNotAJsonArray) {
     const struct {
         const char* text;
         const char* error;
@@ -80,24 +80,43 @@ TEST(StorageItemsText, RejectsTextThatIsNotAnArrayOfItemRecords) {
         {"[{\"uniqueId\": 1}", "not JSON"},
         {"[] []", "not JSON"},
         {"{\"uniqueId\": 1}", "not an array"},
-        {"[{\"uniqueId\": 1}, 3]", "record 1 is not an object"},
-        {"[{\"uniqueId\": \"1\"}]", "record 0 has a bad \"uniqueId\""},
-        {"[{\"uniqueId\": 1.5}]", "record 0 has a bad \"uniqueId\""},
-        {"[{\"uniqueId\": 2147483648}]", "record 0 has a bad \"uniqueId\""},
-        {"[{\"uniqueId\": -2147483649}]", "record 0 has a bad \"uniqueId\""},
-        {"[{\"uniqueId\": 1, \"isOpened\": 1}]", "record 0 has a bad \"isOpened\""},
-        {"[{\"uniqueId\": 1, \"isTemporaryOpened\": null}]", "record 0 has a bad \"isTemporaryOpened\""},
-        {"[{\"uniqueId\": 1, \"temporaryOpenDate\": \"yesterday\"}]",
-         "record 0 has a bad \"temporaryOpenDate\""},
-        {"[{\"uniqueId\": 1, \"temporaryOpenDate\": \"2025-02-30T00:00:00Z\"}]",
-         "record 0 has a bad \"temporaryOpenDate\""},
-        {"[{\"uniqueId\": 1, \"temporaryOpenDate\": 0}]", "record 0 has a bad \"temporaryOpenDate\""},
-        {"[{\"uniqueId\": 1, \"openDuration\": true}]", "record 0 has a bad \"openDuration\""},
     };
     for (const auto& c : cases) {
         const auto read = StorageItemsText::Read(c.text);
         EXPECT_FALSE(read.valid) << c.text;
         EXPECT_EQ(read.error, c.error) << c.text;
         EXPECT_TRUE(read.items.empty()) << c.text;
+    }
+}
+
+TEST(StorageItemsText, ADamagedRecordIsSkippedAndEveryOtherRecordIsKept) {
+    const struct {
+        const char* record;
+        const char* skipped;
+    } cases[] = {
+        {"3", "Stored item 1 is not an object, skipped"},
+        {"{\"uniqueId\": \"1\"}", "Stored item 1 has a bad \"uniqueId\", skipped"},
+        {"{\"uniqueId\": 1.5}", "Stored item 1 has a bad \"uniqueId\", skipped"},
+        {"{\"uniqueId\": 2147483648}", "Stored item 1 has a bad \"uniqueId\", skipped"},
+        {"{\"uniqueId\": -2147483649}", "Stored item 1 has a bad \"uniqueId\", skipped"},
+        {"{\"uniqueId\": 1, \"isOpened\": 1}", "Stored item 1 has a bad \"isOpened\", skipped"},
+        {"{\"uniqueId\": 1, \"isTemporaryOpened\": null}",
+         "Stored item 1 has a bad \"isTemporaryOpened\", skipped"},
+        {"{\"uniqueId\": 1, \"temporaryOpenDate\": \"yesterday\"}",
+         "Stored item 1 has a bad \"temporaryOpenDate\", skipped"},
+        {"{\"uniqueId\": 1, \"temporaryOpenDate\": \"2025-02-30T00:00:00Z\"}",
+         "Stored item 1 has a bad \"temporaryOpenDate\", skipped"},
+        {"{\"uniqueId\": 1, \"temporaryOpenDate\": 0}",
+         "Stored item 1 has a bad \"temporaryOpenDate\", skipped"},
+        {"{\"uniqueId\": 1, \"openDuration\": true}", "Stored item 1 has a bad \"openDuration\", skipped"},
+    };
+    const std::vector<DataItem> good = {{0, true, false, DateTime(), 0}, {2, true, false, DateTime(), 0}};
+    for (const auto& c : cases) {
+        const std::string text = std::string("[{\"uniqueId\": 0, \"isOpened\": true}, ") + c.record +
+                                 ", {\"uniqueId\": 2, \"isOpened\": true}]";
+        const auto read = StorageItemsText::Read(text);
+        ASSERT_TRUE(read.valid) << text;
+        EXPECT_EQ(read.items, good) << text;
+        EXPECT_EQ(read.skipped, std::vector<std::string>{c.skipped}) << text;
     }
 }
