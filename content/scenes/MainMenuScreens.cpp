@@ -9,6 +9,7 @@
 #include "engine/core/Template.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "game/settings/SensitivitySetting.h"
+#include "game/settings/SettingsManager.h"
 #include "game/ui/ClickerButton.h"
 #include "game/ui/ClickerVisualizer.h"
 #include "game/ui/CookieEffect.h"
@@ -137,7 +138,9 @@ engine::RectTransform& BuildMissionList(engine::RectTransform& canvas) {
 engine::RectTransform& BuildSettingsScreen(engine::RectTransform& canvas) {
     auto& screen = Screen(canvas, "SettingsPanel", "Settings");
     MakeText(screen, "SensitivityLabel", "Look sensitivity", anchor::center, {800, 70}, {0, 110}, 44);
-    auto& slider = MakeSlider(screen, "SensitivitySlider", anchor::center, {800, 44}, {0, 20}, 0.1f, 1.0f);
+    auto& slider = MakeSlider(screen, "SensitivitySlider", anchor::center, {800, 44}, {0, 20},
+                              GameSettings::SettingsManager::minSensitivity,
+                              GameSettings::SettingsManager::maxSensitivity);
     auto& setting = screen.gameObject().AddComponent<GameSettings::SensitivitySetting>();
     setting._slider = &slider;
     // The screen wakes its setting when first shown (it was built hidden).

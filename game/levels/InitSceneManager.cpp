@@ -32,7 +32,10 @@ engine::Routine InitSceneManager::WaitForServices() {
         }
         co_await engine::NextFrame{};
     }
-    bool tutorialDone = engine::Prefs::GetInt(tutorialKey, 0) == 1;
+    const int tutorial = engine::Prefs::GetInt(tutorialKey, 0);
+    if (tutorial != 0 && tutorial != 1)
+        engine::Log::Warning("Stored tutorial flag {0} is neither 0 nor 1, using 0", tutorial);
+    const bool tutorialDone = tutorial == 1;
     engine::SceneManager::LoadScene(tutorialDone ? LevelSwitchManager::mainMenuScene
                                                  : LevelSwitchManager::tutorialScene);
 }

@@ -26,7 +26,10 @@ void LevelsData::Awake() {
         engine::Log::Warning("Stored level progress {0} is negative, using 0", _levelProgress);
         _levelProgress = 0;
     }
-    _isDailyMissionOpen = Prefs::GetInt(dailyOpenKey, 1) == 1;
+    const int open = Prefs::GetInt(dailyOpenKey, 1);
+    if (open != 0 && open != 1)
+        engine::Log::Warning("Stored daily mission flag {0} is neither 0 nor 1, using 1", open);
+    _isDailyMissionOpen = open != 0;
     // No stored end (a fresh install) leaves the zero date: the daily mission reads as open.
     _dailyMissionCoolDownEnd = ReadCoolDownEnd(Prefs::GetString(coolDownEndKey, "")).value_or(DateTime());
     // The stored flag is not rewritten when a cooldown runs out, so a stale 0 (or any value but 0 and 1)

@@ -13,6 +13,10 @@ void SettingsManager::InitSettings() {
     if (!std::isfinite(stored)) {
         engine::Log::Warning("Stored sensitivity is not a number, using {0}", defaultSensitivity);
         stored = defaultSensitivity;
+    } else if (stored < minSensitivity || stored > maxSensitivity) {
+        engine::Log::Warning("Stored sensitivity {0} is outside {1} to {2}, using {3}", stored,
+                             minSensitivity, maxSensitivity, defaultSensitivity);
+        stored = defaultSensitivity;
     }
     _sensitivity = stored;
     kit::CameraController::sensitivity = _sensitivity; // the kit's camera turns by it

@@ -10,6 +10,9 @@ public:
 
     static constexpr const char* sensitivityKey = "Sensitivity";
     static constexpr float defaultSensitivity = 0.5f;
+    // The slider's range; a stored value outside it reads as the default.
+    static constexpr float minSensitivity = 0.1f;
+    static constexpr float maxSensitivity = 1.0f;
 
     // None until InitSettings has run and after ClearSettings.
     static std::optional<float> sensitivity() { return _sensitivity; }

@@ -43,6 +43,12 @@ TEST_F(SceneFlow, AFirstLaunchGoesToTheTutorialAndItsBackButtonToTheMainMenu) {
     EXPECT_TRUE(prefs.HasKey("StorageItems")) << "the hub saves the first-run list when its scene ends";
 }
 
+TEST_F(SceneFlow, AStoredTutorialFlagOtherThanZeroOrOneIsLoggedAndPlaysTheTutorial) {
+    prefs.SetInt("Tutorial", 2);
+    Launch(kTutorial);
+    EXPECT_EQ(log.Count("Stored tutorial flag 2 is neither 0 nor 1, using 0"), 1);
+}
+
 TEST_F(SceneFlow, ALaterLaunchGoesToTheMainMenu) {
     LaunchToMainMenu();
     EXPECT_EQ(activeScene(), kMainMenu);

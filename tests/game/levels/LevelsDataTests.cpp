@@ -147,10 +147,16 @@ TEST_F(LevelsDataTest, AClockSetBackwardsNeverShowsMoreThanADay) {
     EXPECT_EQ(Relaunch().dailyMissionCoolDown(), TimeSpan::Zero());
 }
 
-TEST_F(LevelsDataTest, ANegativeStoredProgressReadsAsZero) {
+TEST_F(LevelsDataTest, OutOfRangeStoredValuesReadAsTheirDefaultsWithOneLineEach) {
     Prefs::SetInt("LevelProgress", -4);
-    EXPECT_EQ(Relaunch().levelProgress(), 0);
-    EXPECT_TRUE(log.Contains("Stored level progress -4 is negative, using 0"));
+    Prefs::SetInt("IsDailyMissionOpen", 2);
+    Prefs::SetInt("DailyMissionCoolDownEnd", 3); // an int where a text belongs reads as absent
+    LevelsData& relaunched = Relaunch();
+    EXPECT_EQ(relaunched.levelProgress(), 0);
+    EXPECT_TRUE(relaunched.isDailyMissionOpen());
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"Stored level progress -4 is negative, using 0",
+                                        "Stored daily mission flag 2 is neither 0 nor 1, using 1"}));
 }
 
 TEST_F(LevelsDataTest, OneLevelDataLivesForTheRunAndLaterCopiesRemoveThemselves) {

@@ -47,9 +47,25 @@ TEST_F(SettingsManagerTest, SensitivityStartsAtOneHalfAndSurvivesAReopenedStore)
         std::filesystem::remove(file.string() + suffix);
 }
 
-TEST_F(SettingsManagerTest, ANonFiniteStoredSensitivityFallsBackToTheDefault) {
-    Prefs::SetFloat("Sensitivity", std::numeric_limits<float>::quiet_NaN());
+TEST_F(SettingsManagerTest, AStoredSensitivityOutsideTheSlidersRangeFallsBackToTheDefaultWithOneLine) {
+    const struct {
+        float stored;
+        const char* line;
+    } cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), "Stored sensitivity is not a number, using 0.5"},
+        {std::numeric_limits<float>::infinity(), "Stored sensitivity is not a number, using 0.5"},
+        {-5.0f, "Stored sensitivity -5 is outside 0.1 to 1, using 0.5"},
+        {0.0f, "Stored sensitivity 0 is outside 0.1 to 1, using 0.5"},
+        {40.0f, "Stored sensitivity 40 is outside 0.1 to 1, using 0.5"},
+    };
+    for (const auto& c : cases) {
+        log.lines.clear();
+        Prefs::SetFloat("Sensitivity", c.stored);
+        SettingsManager::InitSettings();
+        EXPECT_EQ(SettingsManager::sensitivity(), 0.5f) << c.stored;
+        EXPECT_EQ(log.lines, std::vector<std::string>{c.line}) << c.stored;
+    }
+    Prefs::SetFloat("Sensitivity", 0.1f);
     SettingsManager::InitSettings();
-    EXPECT_EQ(SettingsManager::sensitivity(), 0.5f);
-    EXPECT_TRUE(log.Contains("Stored sensitivity is not a number, using 0.5"));
+    EXPECT_EQ(SettingsManager::sensitivity(), 0.1f);
 }
