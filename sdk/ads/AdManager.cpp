@@ -4,8 +4,6 @@
 #include "sdk/MainLoopDelay.h"
 #include "sdk/ads/HeadlessAdPresenter.h"
 
-#include <algorithm>
-
 namespace sdk {
 
 std::string AdManager::LoadErrorMessage(AdLoadError code) {
@@ -20,14 +18,6 @@ std::string AdManager::LoadErrorMessage(AdLoadError code) {
         break;
     }
     return "Internal error";
-}
-
-float AdManager::RetryDelay(float retrySeconds, int failures) {
-    const float cap = std::max(retrySeconds, maxRetrySeconds);
-    float delay = std::max(retrySeconds, minRetrySeconds);
-    for (int i = 1; i < failures && delay < cap; ++i)
-        delay *= 2;
-    return std::min(delay, cap);
 }
 
 AdManager::AdManager(AdNetworkSettings settings, std::shared_ptr<AdPresenter> presenter)
@@ -105,7 +95,7 @@ void AdManager::FinishLoad(AdType type, int attempt) {
     ++slot.failures;
     RaiseFailedToLoad(type,
                       _settings.mode == AdsMode::NoFill ? AdLoadError::NoFill : AdLoadError::NetworkError);
-    Load(type, RetryDelay(_settings.retrySeconds, slot.failures));
+    Load(type, _settings.RetryDelay(slot.failures));
 }
 
 std::optional<std::string> AdManager::ShowRefusal(AdType type) const {

@@ -21,12 +21,6 @@ class AdManager : public std::enable_shared_from_this<AdManager> {
 public:
     static constexpr float rewardedSeconds = 5;
     static constexpr float interstitialSeconds = 2;
-    // Failed loads are retried after retrySeconds (at least minRetrySeconds), doubling with each failure in
-    // a row up to maxRetrySeconds (or retrySeconds when that is longer), so a dead network costs a few
-    // lines a minute rather than one a frame.
-    static constexpr float minRetrySeconds = 1;
-    static constexpr float maxRetrySeconds = 64;
-    static float RetryDelay(float retrySeconds, int failures);
 
     static AdManagerBuilder CreateBuilder() { return {}; }
     static std::string LoadErrorMessage(AdLoadError code);

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace sdk {
 
 namespace {
@@ -39,6 +41,14 @@ AdNetworkSettings AdNetworkSettings::FromText(std::string_view text, std::string
     settings.loadSeconds = ReadSeconds(file, "loadSeconds", settings.loadSeconds);
     settings.retrySeconds = ReadSeconds(file, "retrySeconds", settings.retrySeconds);
     return settings;
+}
+
+float AdNetworkSettings::RetryDelay(int failures) const {
+    const float cap = std::max(retrySeconds, maxRetrySeconds);
+    float delay = std::max(retrySeconds, minRetrySeconds);
+    for (int i = 1; i < failures && delay < cap; ++i)
+        delay *= 2;
+    return std::min(delay, cap);
 }
 
 AdNetworkSettings AdNetworkSettings::Load(const SdkConfig& config) {

@@ -15,6 +15,13 @@ struct AdNetworkSettings {
     float loadSeconds = 2;   // real seconds from a load request to its outcome
     float retrySeconds = 10; // real seconds before a failed load is tried again
 
+    // Failed loads are retried after retrySeconds (at least minRetrySeconds), doubling with each failure in
+    // a row up to maxRetrySeconds (or retrySeconds when that is longer), so a dead network costs a few
+    // lines a minute rather than one a frame.
+    static constexpr float minRetrySeconds = 1;
+    static constexpr float maxRetrySeconds = 64;
+    float RetryDelay(int failures) const;
+
     static AdNetworkSettings Load(const SdkConfig& config);
     // The settings a file's text gives; a broken text or value logs a line naming `fileName` and keeps
     // the default.

@@ -4,8 +4,7 @@
 #include "engine/core/TextFile.h"
 #include "sdk/MainLoopDelay.h"
 #include "sdk/SdkConfig.h"
-
-#include <nlohmann/json.hpp>
+#include "sdk/analytics/RemoteConfigText.h"
 
 namespace sdk {
 
@@ -76,7 +75,7 @@ AsyncResult RemoteConfig::ReadServer() {
         _info.lastFetchStatus = FetchStatus::Failure;
         return {AsyncStatus::Failed};
     }
-    auto values = ParseServerText(file.text);
+    auto values = RemoteConfigText::Parse(file.text);
     if (!values) {
         // The server answered, but with nothing usable: the fetch ends, without values.
         engine::Log::Warning("Remote configuration {0} is not a JSON object; nothing fetched", path.string());
@@ -87,17 +86,6 @@ AsyncResult RemoteConfig::ReadServer() {
     _info.lastFetchStatus = FetchStatus::Success;
     _info.fetchTime = std::chrono::system_clock::now();
     return {AsyncStatus::Completed};
-}
-
-std::optional<RemoteConfig::Values> RemoteConfig::ParseServerText(std::string_view text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object())
-        return std::nullopt;
-    Values values;
-    for (const auto& [key, value] : json.items())
-        values[key] = RemoteValue(value.is_string() ? value.get<std::string>() : value.dump(),
-                                  RemoteValueSource::Remote);
-    return values;
 }
 
 } // namespace sdk

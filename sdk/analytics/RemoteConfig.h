@@ -4,11 +4,11 @@
 // completes on the main loop a few frames after the call.
 #include "sdk/AsyncResult.h"
 #include "sdk/analytics/RemoteConfigInfo.h"
+#include "sdk/analytics/RemoteConfigText.h"
 #include "sdk/analytics/RemoteValue.h"
 
 #include <chrono>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,11 +28,6 @@ public:
     RemoteValue GetValue(std::string_view key) const;
     const RemoteConfigInfo& info() const { return _info; }
 
-    // The values a server answer holds: every key of a JSON object (texts as they are, other values as
-    // JSON); nothing when the answer is not a JSON object.
-    using Values = std::map<std::string, RemoteValue, std::less<>>;
-    static std::optional<Values> ParseServerText(std::string_view text);
-
     // Back to a fresh install: no defaults, nothing fetched or activated; pending completions are dropped.
     void Reset();
 
@@ -40,7 +35,7 @@ private:
     void Complete(AsyncCallback done, AsyncResult result);
     AsyncResult ReadServer();
 
-    Values _defaults, _fetched, _active;
+    RemoteConfigText::Values _defaults, _fetched, _active;
     RemoteConfigInfo _info;
     int _generation = 0;
 };

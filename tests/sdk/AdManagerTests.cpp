@@ -188,12 +188,15 @@ TEST_F(AdManagerTest, FailedLoadsAreRetriedLessAndLessOftenEvenWithNoRetryDelay)
 }
 
 TEST(AdRetryDelay, DoublesFromTheSetDelayUpToItsCapAndNeverDropsBelowASecond) {
-    EXPECT_EQ(sdk::AdManager::RetryDelay(0, 1), 1);
-    EXPECT_EQ(sdk::AdManager::RetryDelay(0, 4), 8);
-    EXPECT_EQ(sdk::AdManager::RetryDelay(10, 1), 10);
-    EXPECT_EQ(sdk::AdManager::RetryDelay(10, 3), 40);
-    EXPECT_EQ(sdk::AdManager::RetryDelay(10, 30), 64);
-    EXPECT_EQ(sdk::AdManager::RetryDelay(100, 5), 100);
+    const auto delay = [](float retrySeconds, int failures) {
+        return sdk::AdNetworkSettings{.retrySeconds = retrySeconds}.RetryDelay(failures);
+    };
+    EXPECT_EQ(delay(0, 1), 1);
+    EXPECT_EQ(delay(0, 4), 8);
+    EXPECT_EQ(delay(10, 1), 10);
+    EXPECT_EQ(delay(10, 3), 40);
+    EXPECT_EQ(delay(10, 30), 64);
+    EXPECT_EQ(delay(100, 5), 100);
 }
 
 TEST_F(AdManagerTest, AnInjectedLoadFailureArrivesLaterAndLeavesTheLoadedAd) {
