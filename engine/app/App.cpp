@@ -21,6 +21,7 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UiRenderer.h"
 
+#include <charconv>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -46,6 +47,29 @@ std::optional<std::string> PrefAsText(const std::string& key) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(f));
     return std::string(text);
+}
+
+// A script's set-pref: the value parsed whole as its kind, then written through the store.
+bool SetPrefFromText(const std::string& key, const std::string& kind, const std::string& value) {
+    const char* end = value.data() + value.size();
+    if (kind == "int") {
+        int number = 0;
+        auto [ptr, error] = std::from_chars(value.data(), end, number);
+        if (error != std::errc() || ptr != end)
+            return false;
+        Prefs::SetInt(key, number);
+    } else if (kind == "float") {
+        float number = 0;
+        auto [ptr, error] = std::from_chars(value.data(), end, number);
+        if (error != std::errc() || ptr != end)
+            return false;
+        Prefs::SetFloat(key, number);
+    } else if (kind == "text") {
+        Prefs::SetString(key, value);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // Script steps act as a player would: through the input queue and the UI's pointer routing.
@@ -93,6 +117,9 @@ public:
         if (!center || Input::screenSize.x <= 0 || Input::screenSize.y <= 0)
             return std::nullopt;
         return Vector2{center->x / Input::screenSize.x, center->y / Input::screenSize.y};
+    }
+    bool SetPref(const std::string& key, const std::string& kind, const std::string& value) override {
+        return SetPrefFromText(key, kind, value);
     }
 };
 

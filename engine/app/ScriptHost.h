@@ -25,6 +25,8 @@ public:
     // Where a shown screen UI object's centre is, as fractions of the screen (x from the left, y from the
     // bottom); none when not shown.
     virtual std::optional<Vector2> ScreenFractionOf(const std::string&) { return std::nullopt; }
+    // Stores `value` as an int, a float or a text (`kind`); false when the value is not of that kind.
+    virtual bool SetPref(const std::string& key, const std::string& kind, const std::string& value) = 0;
 };
 
 } // namespace engine

@@ -145,6 +145,12 @@ StepResult ExpectPref(StepContext& c) {
     return StepResult::Done;
 }
 
+StepResult SetPref(StepContext& c) {
+    if (!c.host.SetPref(c.args[0], c.args[1], c.args[2]))
+        return c.Fail("set-pref wants KEY int|float|text VALUE");
+    return StepResult::Done;
+}
+
 StepResult ExpectShown(StepContext& c, bool wanted) {
     const bool shown = c.host.IsShown(c.args[0]);
     if (shown != wanted)
@@ -197,6 +203,7 @@ constexpr ScriptVerb kVerbs[] = {
     {"expect-scene", 1, ExpectScene},
     {"expect-log", 1, ExpectLog},
     {"expect-pref", 2, ExpectPref},
+    {"set-pref", 3, SetPref},
     {"expect-shown", 1,
      [](StepContext& c) {
          return ExpectShown(c, true);

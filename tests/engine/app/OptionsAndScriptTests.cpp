@@ -79,6 +79,10 @@ struct FakeHost : ScriptHost {
     std::optional<Vector2> ScreenFractionOf(const std::string& n) override {
         return n == "Card" ? std::optional(Vector2{0.5f, 0.46f}) : std::nullopt;
     }
+    bool SetPref(const std::string& key, const std::string& kind, const std::string& value) override {
+        prefs[key] = kind + ":" + value;
+        return kind != "blob";
+    }
 };
 } // namespace
 
@@ -132,4 +136,14 @@ TEST(Script, LabelsAndPlacesOfShownObjectsCanBeExpected) {
         ASSERT_TRUE(runner.error().empty()) << c.step << ": " << runner.error();
         EXPECT_EQ(runner.Tick(host, 0), c.expected) << c.step << ": " << runner.error();
     }
+}
+
+TEST(Script, SetPrefHandsKeyKindAndValueToTheHostAndAnUnknownKindFails) {
+    FakeHost host;
+    auto runner = ScriptRunner::FromText("set-pref Tutorial int 1\nset-pref Note text \"two words\"\n"
+                                         "set-pref Bad blob 1\n");
+    EXPECT_EQ(runner.Tick(host, 0), ScriptRunner::Status::Failed);
+    EXPECT_EQ(host.prefs["Tutorial"], "int:1");
+    EXPECT_EQ(host.prefs["Note"], "text:two words");
+    EXPECT_NE(runner.error().find("script line 3 failed"), std::string::npos) << runner.error();
 }
