@@ -147,17 +147,6 @@ int App::Run(const std::function<void(Engine&, const std::filesystem::path&)>& s
     SqlitePrefStore store(dataFolder / "prefs.db");
     Prefs::SetStore(&store);
 
-    std::optional<ScriptRunner> script;
-    if (_options.script)
-        script = ScriptRunner::FromFile(*_options.script);
-    else if (!_options.scriptText.empty())
-        script = ScriptRunner::FromText(_options.scriptText);
-    if (script && !script->error().empty()) {
-        std::fprintf(stderr, "%s\n", script->error().c_str());
-        Prefs::SetStore(nullptr);
-        return 1;
-    }
-
     const bool wantWindow = !_options.headless && HasDisplay();
     int exitCode = 0;
     {
@@ -172,7 +161,18 @@ int App::Run(const std::function<void(Engine&, const std::filesystem::path&)>& s
                              static_cast<float>(render.backend().height())};
 
         setup(engine, dataFolder);
-        engine.LoadSceneNow(0);
+        // Read after the set-up, which may add steps of its own.
+        std::optional<ScriptRunner> script;
+        if (_options.script)
+            script = ScriptRunner::FromFile(*_options.script);
+        else if (!_options.scriptText.empty())
+            script = ScriptRunner::FromText(_options.scriptText);
+        if (script && !script->error().empty()) {
+            std::fprintf(stderr, "%s\n", script->error().c_str());
+            Application::Quit(1);
+        } else {
+            engine.LoadSceneNow(0);
+        }
         GameScriptHost host;
         const auto& time = detail::EngineAccess(engine).time();
         auto last = std::chrono::steady_clock::now();

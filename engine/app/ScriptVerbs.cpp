@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <utility>
 
 namespace engine {
@@ -222,11 +223,38 @@ constexpr ScriptVerb kVerbs[] = {
 };
 } // namespace
 
+namespace {
+std::deque<ScriptVerb>& AddedVerbs() {
+    static std::deque<ScriptVerb> added; // a deque keeps the rows where they are as it grows
+    return added;
+}
+} // namespace
+
 const ScriptVerb* FindScriptVerb(std::string_view name) {
     for (const ScriptVerb& verb : kVerbs)
         if (name == verb.name)
             return &verb;
+    for (const ScriptVerb& verb : AddedVerbs())
+        if (name == verb.name)
+            return &verb;
     return nullptr;
+}
+
+void AddScriptVerb(ScriptVerb verb) {
+    for (ScriptVerb& added : AddedVerbs())
+        if (std::string_view(added.name) == verb.name) {
+            added = verb; // a second set-up in one process replaces its own rows
+            return;
+        }
+    AddedVerbs().push_back(verb);
+}
+
+StepResult WaitUntilReached(StepContext& c, bool reached, const std::string& notYet) {
+    if (reached)
+        return StepResult::Done;
+    if (c.now - c.state.stepStarted > kReachTimeoutSeconds)
+        return c.Fail(notYet + " after 30 s");
+    return StepResult::Waiting;
 }
 
 } // namespace engine

@@ -61,5 +61,10 @@ struct ScriptVerb {
 };
 
 const ScriptVerb* FindScriptVerb(std::string_view name); // none for an unknown verb
+// A step of a layer above the engine (the content's scenario steps), added at set-up, before the script is
+// read; the table's own verbs come first.
+void AddScriptVerb(ScriptVerb verb);
+// For a step that waits: done once `reached`, failed after 30 s without it (saying `notYet`), else waiting.
+StepResult WaitUntilReached(StepContext& context, bool reached, const std::string& notYet);
 
 } // namespace engine

@@ -74,4 +74,16 @@ std::shared_ptr<const AudioClip> AudioClip::Click() {
     return clip;
 }
 
+std::shared_ptr<const AudioClip> AudioClip::Hiss() {
+    // Band-passed noise with a slow flutter; the flutter fits the clip a whole number of times, so a looped
+    // hiss has no seam.
+    static const auto clip = Make("Hiss", 1.0f, [low = 0.0f, band = 0.0f](float t, Noise& n) mutable {
+        low += 0.25f * (n.Next() - low);
+        band += 0.02f * (low - band);
+        float flutter = 0.85f + 0.15f * std::sin(kTwoPi * 6.0f * t);
+        return flutter * 0.6f * (low - band);
+    });
+    return clip;
+}
+
 } // namespace engine

@@ -108,7 +108,7 @@ void FrameBuilder::AddRenderer(RenderFrame& frame, const MeshRenderer& renderer,
     if (added)
         frame.batches.push_back({renderer.mesh, key.blended, key.castShadows, false, {}});
     Color color = material.color + Color{material.emission.r, material.emission.g, material.emission.b, 0};
-    Fill(frame.batches[it->second].instances.emplace_back(), model, color, 0);
+    Fill(frame.batches[it->second].instances.emplace_back(), model, color, material.glow);
     ++frame.objectCount;
 
     if (!outline)

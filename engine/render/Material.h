@@ -21,6 +21,7 @@ public:
 
     Color color;                     // main colour; alpha below 1 draws blended
     Color emission = Color::black(); // added to the lit colour
+    float glow = 0;                  // 0..1: how much of the colour shows whatever the light (neon tubes)
     std::string name;
 };
 

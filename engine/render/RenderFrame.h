@@ -14,7 +14,7 @@ namespace engine {
 struct InstanceData {
     float model[16];
     float color[4];
-    float extra[4]; // outlines: x = width in pixels
+    float extra[4]; // meshes: x = the material's glow; outlines: x = width in pixels
 };
 
 struct MeshBatch {

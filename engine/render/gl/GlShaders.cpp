@@ -8,12 +8,14 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iExtra;
 uniform mat4 uViewProj;
 uniform mat4 uShadow;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec4 vShadow;
+out float vGlow;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -22,6 +24,7 @@ void main() {
     vNormal = m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])));
     vColor = aColor * iColor;
     vShadow = uShadow * world;
+    vGlow = clamp(iExtra.x, 0.0, 1.0);
     gl_Position = uViewProj * world;
 }
 )";
@@ -31,6 +34,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec4 vShadow;
+in float vGlow;
 uniform vec3 uAmbient;
 uniform int uHasSun;
 uniform int uSunShadows;
@@ -70,7 +74,8 @@ void main() {
         float fade = clamp(1.0 - dist / max(uPointRange[i], 0.001), 0.0, 1.0);
         light += uPointColor[i] * max(dot(n, toLight / max(dist, 0.0001)), 0.0) * fade * fade;
     }
-    fragColor = vec4(vColor.rgb * light, vColor.a);
+    // A glowing surface shows its own colour whatever lights it (or does not).
+    fragColor = vec4(mix(vColor.rgb * light, vColor.rgb, vGlow), vColor.a);
 }
 )";
 

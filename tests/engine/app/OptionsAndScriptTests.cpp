@@ -147,3 +147,31 @@ TEST(Script, SetPrefHandsKeyKindAndValueToTheHostAndAnUnknownKindFails) {
     EXPECT_EQ(host.prefs["Note"], "text:two words");
     EXPECT_NE(runner.error().find("script line 3 failed"), std::string::npos) << runner.error();
 }
+
+TEST(Script, AStepAddedByALayerAboveChecksItsArgumentsAndMayWaitFailOrFinish) {
+    static int calls = 0;
+    engine::AddScriptVerb({"ready-after", 1, [](engine::StepContext& c) {
+                               ++calls;
+                               if (c.args[0] == "never")
+                                   return c.Fail("it never is");
+                               return engine::WaitUntilReached(c, calls >= 3, "not ready");
+                           }});
+    FakeHost host;
+    EXPECT_FALSE(ScriptRunner::FromText("ready-after\n").error().empty()) << "one argument";
+    auto runner = ScriptRunner::FromText("ready-after 3\nquit\n");
+    ASSERT_TRUE(runner.error().empty()) << runner.error();
+    EXPECT_EQ(runner.Tick(host, 0), ScriptRunner::Status::Running);
+    EXPECT_EQ(runner.Tick(host, 0.1), ScriptRunner::Status::Running);
+    EXPECT_EQ(runner.Tick(host, 0.2), ScriptRunner::Status::Passed);
+    EXPECT_EQ(calls, 3);
+
+    auto failing = ScriptRunner::FromText("ready-after never\n");
+    EXPECT_EQ(failing.Tick(host, 0), ScriptRunner::Status::Failed);
+    EXPECT_NE(failing.error().find("it never is"), std::string::npos) << failing.error();
+
+    calls = -1000;
+    auto slow = ScriptRunner::FromText("ready-after 3\n");
+    slow.Tick(host, 0);
+    EXPECT_EQ(slow.Tick(host, 31), ScriptRunner::Status::Failed) << "waits at most 30 s";
+    EXPECT_NE(slow.error().find("not ready after 30 s"), std::string::npos) << slow.error();
+}
