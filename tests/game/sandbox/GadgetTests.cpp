@@ -1,4 +1,4 @@
-#include "SandboxWorld.h"
+#include "GadgetWorld.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/FixedRandom.h"
@@ -21,7 +21,7 @@ using namespace Items::SpawnObjects;
 using engine::Vector3;
 
 namespace {
-struct GadgetTest : SandboxWorld {
+struct GadgetTest : GadgetWorld {
     GadgetTest() {
         engine::Physics::SetGravity({0, 0, 0}); // the gadgets' own pushes, nothing else
         engine::Template::Register("TestBlast", [](engine::GameObject&) {});

@@ -1,4 +1,4 @@
-#include "SandboxWorld.h"
+#include "GadgetWorld.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/FixedRandom.h"
@@ -20,7 +20,7 @@ using Items::SpawnObjects::TurretTarget;
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
-struct TurretTest : SandboxWorld {
+struct TurretTest : GadgetWorld {
     Turret* turret = nullptr;
     engine::GameObject* head = nullptr;
 

@@ -7,11 +7,11 @@
 
 #include <string>
 
-struct SandboxWorld : PhysicalWorld {
+struct GadgetWorld : PhysicalWorld {
     engine::LogCapture log;
 
-    SandboxWorld() { engine.AddSystem<engine::AudioSystem>(engine::AudioSystem::Mode::Null); }
-    ~SandboxWorld() override { engine::Log::SetEchoToStderr(true); }
+    GadgetWorld() { engine.AddSystem<engine::AudioSystem>(engine::AudioSystem::Mode::Null); }
+    ~GadgetWorld() override { engine::Log::SetEchoToStderr(true); }
 
     // A standing, kinematic capsule with health, like a character that does not move.
     static kit::Health& Target(const std::string& name, const std::string& tag, engine::Vector3 at) {
