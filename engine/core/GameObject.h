@@ -47,8 +47,14 @@ public:
     bool isPrototype() const { return _prototype; }
     bool destroyPending() const { return _destroyPending; }
 
+    // A component type may name a `RequiredComponent` type; adding it adds one of those first when the object
+    // has none, so the component can rely on it from its creation on.
     template <class T, class... A> T& AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
+        if constexpr (requires { typename T::RequiredComponent; }) {
+            if (!GetComponent<typename T::RequiredComponent>())
+                AddComponent<typename T::RequiredComponent>();
+        }
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         owned->_contactReactions = ContactReactionsOf<T>();
         owned->_frameReactions = FrameReactionsOf<T>();

@@ -245,3 +245,24 @@ TEST_F(LifecycleTest, ContactReactionsAreTheOnesATypeOverrides) {
     go.AddComponent<HiddenToucher>();
     EXPECT_EQ(go.contactReactions(), CollisionEnterReaction | TriggerExitReaction | CollisionStayReaction);
 }
+
+namespace {
+struct Needed : Component {};
+struct Needy : Component {
+    using RequiredComponent = Needed;
+    Needed* seenAtAwake = nullptr;
+    void Awake() override { seenAtAwake = GetComponent<Needed>(); }
+};
+} // namespace
+
+TEST_F(LifecycleTest, AddingAComponentThatRequiresAnotherAddsItFirstUnlessThereIsOne) {
+    auto& bare = GameObject::Create("bare");
+    auto& needy = bare.AddComponent<Needy>();
+    EXPECT_NE(needy.seenAtAwake, nullptr) << "the required component exists when the creation reaction runs";
+    EXPECT_EQ(bare.GetComponents<Needed>().size(), 1u);
+
+    auto& equipped = GameObject::Create("equipped");
+    auto& own = equipped.AddComponent<Needed>();
+    EXPECT_EQ(equipped.AddComponent<Needy>().seenAtAwake, &own);
+    EXPECT_EQ(equipped.GetComponents<Needed>().size(), 1u);
+}
