@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/Layers.h"
 #include "content/SdkSetup.h"
 #include "content/demo/DemoNarrator.h"
 #include "content/demo/DemoTour.h"
@@ -13,6 +14,7 @@ namespace content {
 
 void Setup(const GameOptions& options, const std::filesystem::path& dataFolder) {
     ConfigureSdk(options, dataFolder);
+    Layers::SetupCollisionMatrix();
     RegisterTemplates();
     RegisterScenes();
     InstallScriptHooks();

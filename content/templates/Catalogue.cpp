@@ -1,6 +1,11 @@
 #include "content/templates/Catalogue.h"
 
+#include "content/templates/Blocks.h"
+#include "content/templates/Bots.h"
+#include "content/templates/Buildings.h"
 #include "content/templates/Characters.h"
+#include "content/templates/ConstructionTemplate.h"
+#include "content/templates/Gadgets.h"
 #include "content/templates/Player.h"
 #include "content/templates/Shapes.h"
 #include "content/templates/Vehicles.h"
@@ -17,7 +22,7 @@ using engine::PrimitiveType;
 // Placeholder maps and levels: a few props on the ground until the real maps and missions are built.
 void SandboxMap(engine::GameObject& root) {
     for (int i = 0; i < 6; ++i)
-        AddShape(root, "Crate", PrimitiveType::Box, {0.75f, 0.55f, 0.3f, 1}, {-6.0f + 2.4f * i, 0.5f, 8},
+        AddShape(root, "Prop", PrimitiveType::Box, {0.75f, 0.55f, 0.3f, 1}, {-6.0f + 2.4f * i, 0.5f, 8},
                  {1, 1, 1});
     AddShape(root, "Ramp", PrimitiveType::Box, {0.6f, 0.6f, 0.65f, 1}, {6, 0.6f, 4}, {4, 0.4f, 6});
     if (auto* car = engine::Template::Get("Car"))
@@ -40,6 +45,10 @@ void DailyLevel(engine::GameObject& root) {
 void RegisterTemplates() {
     RegisterWeaponTemplates();
     RegisterPlayerTemplate();
+    RegisterBlockTemplates();
+    RegisterGadgetTemplates();
+    RegisterBuildingTemplates();
+    RegisterBotTemplates();
     RegisterVehicleTemplates();
     RegisterCharacterTemplates();
     ui::RegisterItemTileTemplate();
@@ -48,13 +57,41 @@ void RegisterTemplates() {
     engine::Template::Register("Daily0", DailyLevel);
 }
 
+const std::vector<CatalogueEntry>& CatalogueEntries() {
+    using Items::ItemType;
+    constexpr auto W = ItemType::Weapon;
+    constexpr auto S = ItemType::spawnObject;
+    // The index is the item id, kept in saves: append new items, never reorder. Item 4 (the remembered
+    // weapon's default) is the pistol, item 15 (the tutorial's spawn) the crate.
+    static const std::vector<CatalogueEntry> entries{
+        {"Rifle", W, false},        {"Shotgun", W, true},      {"Grenade", W, true},
+        {"Katana", W, true},        {"Pistol", W, true},       {"Revolver", W, false},
+        {"SniperRifle", W, false},  {"DoubleBarrel", W, true}, {"SmallCube", S, true},
+        {"Cube", S, true},          {"BigCube", S, false},     {"Plank", S, true},
+        {"LongPlank", S, false},    {"Ball", S, true},         {"BigBall", S, false},
+        {"Crate", S, true},         {"Ramp", S, true},         {"ExplosiveBarrel", S, true},
+        {"Mine", S, false},         {"Firework", S, true},     {"Trampoline", S, true},
+        {"RocketEngine", S, false}, {"NeonLight", S, true},    {"Turret", S, false},
+        {"Wall", S, true},          {"LongWall", S, false},    {"Floor", S, true},
+        {"Stairs", S, true},        {"Platform", S, false},    {"Pillar", S, true},
+        {"Bot", S, true},           {"SoldierBot", S, false},  {"ZombieBot", S, true},
+        {"Car", S, true},           {"Truck", S, false},       {"Cart", S, true},
+        {"Log", S, true},           {"Cone", S, false},
+    };
+    return entries;
+}
+
 const Items::ItemHandler& ItemCatalogue() {
     static const Items::ItemHandler catalogue = [] {
         std::vector<Items::HandlerItem> items;
-        // Item id 4 is a weapon: the default of the last chosen weapon.
-        for (const auto& weapon : WeaponCatalogue())
-            items.push_back(
-                {weapon.openByDefault, Items::ItemType::Weapon, WeaponPrototype(weapon.templateName)});
+        for (const auto& entry : CatalogueEntries()) {
+            engine::Component* objectItem = nullptr;
+            if (entry.type == Items::ItemType::Weapon)
+                objectItem = WeaponPrototype(entry.templateName);
+            else
+                objectItem = ConstructionPrototype(entry.templateName);
+            items.push_back({entry.openByDefault, entry.type, objectItem});
+        }
         return Items::ItemHandler(std::move(items));
     }();
     return catalogue;

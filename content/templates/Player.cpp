@@ -1,5 +1,6 @@
 #include "content/templates/Player.h"
 
+#include "content/templates/Catalogue.h"
 #include "content/templates/Characters.h"
 #include "content/templates/Shapes.h"
 #include "content/templates/Weapons.h"
@@ -35,10 +36,12 @@ void Player(engine::GameObject& root) {
     // Every catalogue weapon has its inventory entry; open-by-default ones start unlocked.
     auto& hand = engine::GameObject::Create("RightHand", &root.transform());
     hand.transform().SetLocalPosition({0.35f, 1.1f, 0.35f});
-    for (const auto& weapon : WeaponCatalogue()) {
-        auto* entry = engine::Instantiate(WeaponPrototype(weapon.templateName), &hand.transform());
+    for (const auto& item : CatalogueEntries()) {
+        if (item.type != Items::ItemType::Weapon)
+            continue;
+        auto* entry = engine::Instantiate(WeaponPrototype(item.templateName), &hand.transform());
         if (entry)
-            entry->unlocked = weapon.openByDefault;
+            entry->unlocked = item.openByDefault;
     }
 }
 } // namespace

@@ -1,25 +1,12 @@
 #include "content/templates/Shapes.h"
 
+#include "content/templates/Parts.h"
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
-#include <map>
-#include <memory>
-#include <tuple>
-
 namespace content {
-
-namespace {
-// One shared material per colour, so objects of one colour batch together.
-const std::shared_ptr<engine::Material>& MaterialFor(engine::Color c) {
-    static std::map<std::tuple<float, float, float, float>, std::shared_ptr<engine::Material>> materials;
-    auto& slot = materials[{c.r, c.g, c.b, c.a}];
-    if (!slot)
-        slot = engine::Material::Create(c);
-    return slot;
-}
-} // namespace
 
 engine::GameObject& AddShape(engine::GameObject& parent, const std::string& name, engine::PrimitiveType shape,
                              engine::Color color, engine::Vector3 localPosition, engine::Vector3 scale) {
@@ -28,7 +15,7 @@ engine::GameObject& AddShape(engine::GameObject& parent, const std::string& name
     go.transform().SetLocalScale(scale);
     auto& renderer = go.AddComponent<engine::MeshRenderer>();
     renderer.mesh = engine::Mesh::Primitive(shape);
-    renderer.sharedMaterial = MaterialFor(color);
+    renderer.sharedMaterial = SharedMaterial(color);
     return go;
 }
 

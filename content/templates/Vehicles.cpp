@@ -1,40 +1,59 @@
 #include "content/templates/Vehicles.h"
 
-#include "content/templates/Shapes.h"
-#include "engine/core/Template.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "content/templates/ConstructionTemplate.h"
 #include "kit/vehicles/Car.h"
 
 namespace content {
 
 namespace {
-using engine::PrimitiveType;
+using ConstructionSystem::ConstructionType;
+using engine::Color;
+const Color tyre{0.1f, 0.1f, 0.1f, 1};
 
-void Car(engine::GameObject& root) {
-    root.AddComponent<engine::Rigidbody>();
-    // The wheels hold the origin on the ground, so the collider sits a little above it.
-    auto& shape = root.AddComponent<engine::BoxCollider>();
-    shape.SetSize({1.8f, 1.0f, 4.0f});
-    shape.SetCenter({0, 0.75f, 0});
-    auto& car = root.AddComponent<kit::Car>();
-    car.seatOffset = {0, 0.6f, -0.2f};
-    AddShape(root, "Body", PrimitiveType::Box, {0.8f, 0.15f, 0.15f, 1}, {0, 0.7f, 0}, {1.8f, 0.6f, 4.0f});
-    AddShape(root, "Cabin", PrimitiveType::Box, {0.55f, 0.75f, 0.9f, 1}, {0, 1.25f, -0.3f},
-             {1.6f, 0.55f, 2.0f});
-    const engine::Color tyre{0.1f, 0.1f, 0.1f, 1};
-    for (float x : {-0.9f, 0.9f}) {
-        for (float z : {-1.3f, 1.3f}) {
-            auto& wheel =
-                AddShape(root, "Wheel", PrimitiveType::Cylinder, tyre, {x, 0.4f, z}, {0.8f, 0.25f, 0.8f});
-            wheel.transform().SetLocalEulerAngles({0, 0, 90});
-        }
-    }
+// The wheels hold the origin on the ground (the car rides on rays), so the body sits a little above it.
+void Wheels(Parts& p, float halfTrack, float halfBase, float diameter) {
+    for (float x : {-halfTrack, halfTrack})
+        for (float z : {-halfBase, halfBase})
+            p.Decal(tyre, {x, diameter / 2, z}, {diameter, 0.25f, diameter}, {0, 0, 90},
+                    engine::PrimitiveType::Cylinder);
+}
+
+void CarShape(Parts& p) {
+    p.Box({0.8f, 0.15f, 0.15f, 1}, {0, 0.75f, 0}, {1.8f, 0.7f, 4.0f});
+    p.Box({0.55f, 0.75f, 0.9f, 1}, {0, 1.35f, -0.3f}, {1.6f, 0.5f, 2.0f});
+    Wheels(p, 0.9f, 1.3f, 0.8f);
+}
+
+void TruckShape(Parts& p) {
+    p.Box({0.95f, 0.75f, 0.15f, 1}, {0, 1.0f, 1.8f}, {2.2f, 1.4f, 1.6f});
+    p.Box({0.4f, 0.4f, 0.42f, 1}, {0, 0.75f, -0.8f}, {2.2f, 0.5f, 3.6f});
+    p.Box({0.3f, 0.3f, 0.32f, 1}, {0, 1.25f, -0.8f}, {2.2f, 0.5f, 0.1f});
+    Wheels(p, 1.1f, 1.8f, 1.0f);
+}
+
+void CartShape(Parts& p) {
+    p.Box({0.3f, 0.7f, 0.35f, 1}, {0, 0.5f, 0}, {1.3f, 0.3f, 2.0f});
+    p.Box({0.9f, 0.9f, 0.9f, 1}, {0, 0.85f, -0.4f}, {0.9f, 0.4f, 0.5f});
+    Wheels(p, 0.65f, 0.75f, 0.5f);
+}
+
+void Vehicle(const char* name, ConstructionTemplate::Shape shape, float mass, float maxSpeed,
+             float seatHeight) {
+    ConstructionTemplate vehicle(name, mass, std::move(shape), ConstructionType::Vehicle);
+    vehicle.behaviour = [=](engine::GameObject& root) {
+        auto& car = root.AddComponent<kit::Car>();
+        car.mass = mass;
+        car.maxSpeed = maxSpeed;
+        car.seatOffset = {0, seatHeight, -0.2f};
+    };
+    RegisterConstruction(std::move(vehicle));
 }
 } // namespace
 
 void RegisterVehicleTemplates() {
-    engine::Template::Register("Car", Car);
+    Vehicle("Car", CarShape, 1200, 18, 0.6f);
+    Vehicle("Truck", TruckShape, 3000, 12, 0.9f);
+    Vehicle("Cart", CartShape, 400, 10, 0.4f);
 }
 
 } // namespace content

@@ -1,5 +1,6 @@
 #pragma once
-// The drivable car template ("Car"): the kit's car on a rigid body with a procedural body and wheels.
+// The Vehicle construction objects on the kit's car: "Car" (parked on the sandbox maps too), "Truck" (big
+// and slow) and "Cart" (small and open).
 namespace content {
 
 void RegisterVehicleTemplates();

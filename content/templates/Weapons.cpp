@@ -1,87 +1,115 @@
 #include "content/templates/Weapons.h"
 
-#include "content/templates/Shapes.h"
+#include "content/templates/Icons.h"
+#include "content/templates/Parts.h"
 #include "engine/core/Template.h"
 #include "kit/weapons/Firearm.h"
 #include "kit/weapons/Grenade.h"
 #include "kit/weapons/MeleeDamager.h"
 #include "kit/weapons/MeleeWeapon.h"
 
+#include <functional>
+
 namespace content {
 
 namespace {
 using engine::Color;
-using engine::PrimitiveType;
+using Shape = std::function<void(Parts&)>;
 const Color gunMetal{0.2f, 0.2f, 0.23f, 1};
+const Color wood{0.45f, 0.28f, 0.14f, 1};
 
-template <class T>
-T& Holdable(engine::GameObject& root, const std::string& name, const std::string& display) {
+// Models point along +z from the grip at the origin.
+void PistolShape(Parts& p) {
+    p.Box(gunMetal, {0, 0.03f, 0.1f}, {0.06f, 0.08f, 0.25f});
+    p.Box({0.1f, 0.1f, 0.1f, 1}, {0, -0.06f, 0.02f}, {0.05f, 0.14f, 0.07f}, {-15, 0, 0});
+}
+void RevolverShape(Parts& p) {
+    p.Cylinder({0.6f, 0.6f, 0.65f, 1}, {0, 0.03f, 0.17f}, 0.04f, 0.26f, {90, 0, 0});
+    p.Cylinder({0.5f, 0.5f, 0.55f, 1}, {0, 0.03f, 0.04f}, 0.09f, 0.07f, {90, 0, 0});
+    p.Box(wood, {0, -0.06f, 0}, {0.05f, 0.14f, 0.07f}, {-15, 0, 0});
+}
+void RifleShape(Parts& p) {
+    p.Box(gunMetal, {0, 0.02f, 0.3f}, {0.07f, 0.14f, 0.8f});
+    p.Box(gunMetal, {0, -0.1f, 0.35f}, {0.05f, 0.18f, 0.08f}, {10, 0, 0});
+    p.Box({0.15f, 0.15f, 0.15f, 1}, {0, -0.02f, -0.15f}, {0.06f, 0.14f, 0.3f});
+}
+void SniperShape(Parts& p) {
+    p.Box({0.25f, 0.3f, 0.2f, 1}, {0, 0, 0.3f}, {0.07f, 0.12f, 1.0f});
+    p.Cylinder(gunMetal, {0, 0.02f, 0.95f}, 0.03f, 0.5f, {90, 0, 0});
+    p.Cylinder({0.1f, 0.1f, 0.1f, 1}, {0, 0.12f, 0.35f}, 0.06f, 0.3f, {90, 0, 0});
+}
+void ShotgunShape(Parts& p) {
+    p.Box(wood, {0, -0.02f, 0.05f}, {0.08f, 0.12f, 0.4f});
+    p.Cylinder(gunMetal, {0, 0.03f, 0.5f}, 0.05f, 0.6f, {90, 0, 0});
+}
+void DoubleBarrelShape(Parts& p) {
+    p.Box(wood, {0, -0.02f, 0.05f}, {0.09f, 0.12f, 0.4f});
+    for (float x : {-0.025f, 0.025f})
+        p.Cylinder(gunMetal, {x, 0.04f, 0.5f}, 0.045f, 0.6f, {90, 0, 0});
+}
+void GrenadeShape(Parts& p) {
+    p.Ball({0.25f, 0.4f, 0.2f, 1}, {}, 0.12f);
+    p.Box({0.6f, 0.6f, 0.2f, 1}, {0, 0.07f, 0}, {0.03f, 0.04f, 0.05f});
+}
+void KatanaShape(Parts& p) {
+    p.Box({0.85f, 0.88f, 0.92f, 1}, {0, 0, 0.55f}, {0.03f, 0.08f, 1.0f});
+    p.Box({0.15f, 0.1f, 0.1f, 1}, {0, 0, -0.07f}, {0.04f, 0.05f, 0.25f});
+    p.Box({0.7f, 0.6f, 0.2f, 1}, {0, 0, 0.05f}, {0.12f, 0.12f, 0.02f});
+}
+
+template <class T> T& Holdable(engine::GameObject& root, const std::string& name, const Shape& shape) {
+    Parts parts(root, PartMode::Visual);
+    shape(parts);
     auto& item = root.AddComponent<T>();
     item.itemName = name;
-    item.displayName = display;
-    item.icon = name;
+    item.displayName = name;
+    item.icon = IconFor(name, shape);
     return item;
 }
 
-void Pistol(engine::GameObject& root) {
-    auto& gun = Holdable<kit::Firearm>(root, "Pistol", "Pistol");
-    gun.kind = kit::WeaponKind::Pistol;
-    gun.fireRate = 4;
-    gun.magazineSize = gun.ammoInMagazine = 12;
-    gun.infiniteAmmo = true;
-    AddShape(root, "Body", PrimitiveType::Box, gunMetal, {0, 0, 0.1f}, {0.06f, 0.12f, 0.25f});
-}
+struct GunStats {
+    kit::WeaponKind kind;
+    float fireRate;
+    int magazine;
+    float damage;
+    bool automatic = false;
+    int pellets = 1;
+    float spread = 0;
+    float range = 100;
+};
 
-void Rifle(engine::GameObject& root) {
-    auto& gun = Holdable<kit::Firearm>(root, "Rifle", "Rifle");
-    gun.kind = kit::WeaponKind::Rifle;
-    gun.fireRate = 10;
-    gun.automatic = true;
-    gun.magazineSize = gun.ammoInMagazine = 30;
-    gun.damage = 15;
-    gun.infiniteAmmo = true;
-    AddShape(root, "Body", PrimitiveType::Box, gunMetal, {0, 0, 0.3f}, {0.07f, 0.14f, 0.8f});
-}
-
-void Shotgun(engine::GameObject& root) {
-    auto& gun = Holdable<kit::Firearm>(root, "Shotgun", "Shotgun");
-    gun.kind = kit::WeaponKind::Shotgun;
-    gun.fireRate = 1.2f;
-    gun.magazineSize = gun.ammoInMagazine = 6;
-    gun.pellets = 8;
-    gun.spread = 6;
-    gun.damage = 12;
-    gun.infiniteAmmo = true;
-    AddShape(root, "Body", PrimitiveType::Box, {0.35f, 0.22f, 0.12f, 1}, {0, 0, 0.35f}, {0.08f, 0.12f, 0.9f});
-}
-
-void Grenade(engine::GameObject& root) {
-    auto& grenade = Holdable<kit::Grenade>(root, "Grenade", "Grenade");
-    grenade.quantity = grenade.maxQuantity = 3;
-    AddShape(root, "Body", PrimitiveType::Sphere, {0.25f, 0.4f, 0.2f, 1}, {}, {0.12f, 0.12f, 0.12f});
-}
-
-void Katana(engine::GameObject& root) {
-    Holdable<kit::MeleeWeapon>(root, "Katana", "Katana");
-    auto& blade = AddShape(root, "Blade", PrimitiveType::Box, {0.85f, 0.88f, 0.92f, 1}, {0, 0, 0.55f},
-                           {0.03f, 0.08f, 1.0f});
-    blade.AddComponent<kit::MeleeDamager>();
+void RegisterGun(const std::string& name, Shape shape, GunStats s) {
+    engine::Template::Register(name, [=](engine::GameObject& root) {
+        auto& gun = Holdable<kit::Firearm>(root, name, shape);
+        gun.kind = s.kind;
+        gun.fireRate = s.fireRate;
+        gun.magazineSize = gun.ammoInMagazine = s.magazine;
+        gun.damage = s.damage;
+        gun.automatic = s.automatic;
+        gun.pellets = s.pellets;
+        gun.spread = s.spread;
+        gun.range = s.range;
+        gun.infiniteAmmo = true;
+    });
 }
 } // namespace
 
-const std::vector<WeaponEntry>& WeaponCatalogue() {
-    static const std::vector<WeaponEntry> entries{
-        {"Pistol", true}, {"Rifle", false}, {"Shotgun", false}, {"Grenade", false}, {"Katana", true},
-    };
-    return entries;
-}
-
 void RegisterWeaponTemplates() {
-    engine::Template::Register("Pistol", Pistol);
-    engine::Template::Register("Rifle", Rifle);
-    engine::Template::Register("Shotgun", Shotgun);
-    engine::Template::Register("Grenade", Grenade);
-    engine::Template::Register("Katana", Katana);
+    using kit::WeaponKind;
+    RegisterGun("Pistol", PistolShape, {WeaponKind::Pistol, 4, 12, 20});
+    RegisterGun("Revolver", RevolverShape, {WeaponKind::Pistol, 1.5f, 6, 45});
+    RegisterGun("Rifle", RifleShape, {WeaponKind::Rifle, 10, 30, 15, true});
+    RegisterGun("SniperRifle", SniperShape, {WeaponKind::Rifle, 0.8f, 5, 90, false, 1, 0, 300});
+    RegisterGun("Shotgun", ShotgunShape, {WeaponKind::Shotgun, 1.2f, 6, 12, false, 8, 6, 40});
+    RegisterGun("DoubleBarrel", DoubleBarrelShape, {WeaponKind::Shotgun, 2.5f, 2, 14, false, 10, 8, 30});
+    engine::Template::Register("Grenade", [](engine::GameObject& root) {
+        auto& grenade = Holdable<kit::Grenade>(root, "Grenade", GrenadeShape);
+        grenade.quantity = grenade.maxQuantity = 3;
+    });
+    engine::Template::Register("Katana", [](engine::GameObject& root) {
+        Holdable<kit::MeleeWeapon>(root, "Katana", KatanaShape);
+        root.transform().GetChild(0)->gameObject().AddComponent<kit::MeleeDamager>();
+    });
 }
 
 kit::HoldableItem* WeaponPrototype(const std::string& templateName) {

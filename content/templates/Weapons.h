@@ -1,19 +1,12 @@
 #pragma once
-// The weapon templates: each is a kit holdable item with a small procedural model.
+// The weapon templates, named as their kit items: two pistols, two rifles, two shotguns, the grenade and the
+// katana, each a kit holdable item with a small procedural model and its icon.
 #include "kit/items/HoldableItem.h"
 
 #include <string>
-#include <vector>
 
 namespace content {
 
-struct WeaponEntry {
-    std::string templateName;
-    bool openByDefault;
-};
-
-// In catalogue order.
-const std::vector<WeaponEntry>& WeaponCatalogue();
 void RegisterWeaponTemplates();
 kit::HoldableItem* WeaponPrototype(const std::string& templateName);
 

@@ -2,7 +2,6 @@
 
 #include "game/hub/GameHub.h"
 #include "game/sandbox/CharacterWeaponHandler.h"
-#include "game/ui/ItemIcon.h"
 #include "kit/character/CharacterController.h"
 #include "kit/weapons/Firearm.h"
 #include "kit/weapons/Grenade.h"
@@ -47,7 +46,7 @@ std::vector<ItemMenu::TileItem> WeaponMenu::CategorieItems(int categorieId) cons
     std::vector<TileItem> tiles;
     for (const auto& item : _items)
         if (item.weaponType == categorieId)
-            tiles.push_back({item.uniqueId, item.objectItem->displayName, IconOf(*item.objectItem)});
+            tiles.push_back({item.uniqueId, item.objectItem->displayName, item.objectItem->icon});
     return tiles;
 }
 

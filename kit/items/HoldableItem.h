@@ -5,6 +5,7 @@
 // ends, always in pairs.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/ui/Sprite.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ class HoldableItem : public engine::Behaviour {
 public:
     std::string itemName;    // identity within an inventory; entries and instances match by it
     std::string displayName; // what menus show
-    std::string icon;        // icon id for menus
+    engine::SpritePtr icon;  // what menus show beside the name; may be none
     bool leftHand = false;   // carried in the left hand (separate switch ids)
     int quantity = 1;
     int maxQuantity = 1;

@@ -165,16 +165,16 @@ TEST_F(SceneFlow, KeyTOpensEveryItemForTheSceneWithoutSavingIt) {
     OpenFromMenu("SandboxButton", "SandboxMap0", kSandbox);
     auto* storage = GameHub::itemStorage();
     ASSERT_NE(storage, nullptr);
-    ASSERT_FALSE(storage->IsAbleToUse(1)) << "the rifle is closed by default";
+    ASSERT_FALSE(storage->IsAbleToUse(0)) << "the rifle is closed by default";
     engine::Input::Push(engine::InputEvent::KeyDown(engine::KeyCode::T));
     Step();
     engine::Input::Push(engine::InputEvent::KeyUp(engine::KeyCode::T));
     Step();
-    EXPECT_TRUE(storage->IsAbleToUse(1));
+    EXPECT_TRUE(storage->IsAbleToUse(0));
     ASSERT_TRUE(Tap("BackButton"));
     ASSERT_TRUE(RunUntil([&] { return activeScene() == kMainMenu; }, 1));
     EXPECT_EQ(GameHub::itemStorage(), nullptr);
-    EXPECT_NE(prefs.GetString("StorageItems").find("\"uniqueId\": 1,\n    \"isOpened\": false"),
+    EXPECT_NE(prefs.GetString("StorageItems").find("\"uniqueId\": 0,\n    \"isOpened\": false"),
               std::string::npos)
         << prefs.GetString("StorageItems");
 }

@@ -1,0 +1,73 @@
+#include "content/templates/Blocks.h"
+
+#include "content/templates/ConstructionTemplate.h"
+
+namespace content {
+
+namespace {
+using engine::Color;
+
+const Color orange{0.95f, 0.55f, 0.2f, 1};
+const Color teal{0.2f, 0.65f, 0.7f, 1};
+const Color purple{0.55f, 0.35f, 0.75f, 1};
+const Color planks{0.78f, 0.6f, 0.38f, 1};
+const Color crateWood{0.72f, 0.5f, 0.26f, 1};
+const Color crateEdge{0.45f, 0.3f, 0.15f, 1};
+
+void Block(const char* name, float size, float mass, Color color) {
+    RegisterConstruction({name, mass, [=](Parts& p) {
+                              p.Box(color, {0, size / 2, 0}, {size, size, size});
+                          }});
+}
+
+void Plank(const char* name, float length, float mass) {
+    RegisterConstruction({name, mass, [=](Parts& p) {
+                              p.Box(planks, {0, 0.1f, 0}, {length, 0.2f, 0.6f});
+                          }});
+}
+
+void Ball(const char* name, float diameter, float mass, Color color) {
+    RegisterConstruction({name, mass, [=](Parts& p) {
+                              p.Ball(color, {0, diameter / 2, 0}, diameter);
+                          }});
+}
+
+void CrateShape(Parts& p) {
+    const float s = 1.2f;
+    p.Box(crateWood, {0, s / 2, 0}, {s, s, s});
+    // Dark slats on the four sides, drawn only.
+    for (float side : {-1.0f, 1.0f}) {
+        p.Decal(crateEdge, {0, s / 2, side * (s / 2 + 0.005f)}, {s, 0.15f, 0.01f}, {0, 0, 45});
+        p.Decal(crateEdge, {side * (s / 2 + 0.005f), s / 2, 0}, {0.01f, 0.15f, s}, {45, 0, 0});
+    }
+}
+
+void RampShape(Parts& p) {
+    p.Wedge({0.62f, 0.62f, 0.68f, 1}, {0, 0.5f, 0}, {2, 1, 3});
+}
+
+void LogShape(Parts& p) {
+    p.Cylinder({0.5f, 0.33f, 0.18f, 1}, {0, 0.25f, 0}, 0.5f, 3, {0, 0, 90});
+}
+
+void ConeShape(Parts& p) {
+    p.Cone({0.95f, 0.45f, 0.15f, 1}, {0, 0.6f, 0}, 1, 1.2f);
+    p.Decal({0.95f, 0.95f, 0.95f, 1}, {0, 0.55f, 0}, {0.58f, 0.12f, 0.58f});
+}
+} // namespace
+
+void RegisterBlockTemplates() {
+    Block("SmallCube", 0.5f, 5, orange);
+    Block("Cube", 1, 20, teal);
+    Block("BigCube", 2, 120, purple);
+    Plank("Plank", 3, 12);
+    Plank("LongPlank", 6, 24);
+    Ball("Ball", 0.8f, 6, {0.9f, 0.25f, 0.3f, 1});
+    Ball("BigBall", 2, 60, {0.25f, 0.5f, 0.95f, 1});
+    RegisterConstruction({"Crate", 25, CrateShape});
+    RegisterConstruction({"Ramp", 80, RampShape});
+    RegisterConstruction({"Log", 30, LogShape});
+    RegisterConstruction({"Cone", 10, ConeShape});
+}
+
+} // namespace content
