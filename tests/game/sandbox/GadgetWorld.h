@@ -3,8 +3,6 @@
 // bodies) plus silent audio, for the gadget and turret tests: targets are standing capsule bodies with
 // health and a tag; the templates a gadget spawns are small stand-ins registered per test.
 #include "engine/audio/AudioSystem.h"
-#include "engine/render/LineRenderer.h"
-#include "game/sandbox/ConstructionObject.h"
 #include "tests/kit/PhysicalWorld.h"
 
 #include <string>
@@ -26,30 +24,5 @@ struct GadgetWorld : PhysicalWorld {
         capsule.SetHeight(1.8f);
         capsule.SetCenter({0, 0.9f, 0});
         return go.AddComponent<kit::Health>();
-    }
-
-    // A construction object of kind T on a unit box at `at`, on `layer`, with its two connect lines.
-    template <class T = ConstructionSystem::ConstructionObject>
-    static T& Spawn(const char* name, engine::Vector3 at, int layer = 0) {
-        auto& go = engine::GameObject::Create(name);
-        go.SetActive(false); // the template data is in place before the creation reaction runs
-        go.SetLayer(layer);
-        go.transform().SetPosition(at);
-        go.AddComponent<engine::BoxCollider>().SetSize({1, 1, 1});
-        auto& object = go.AddComponent<T>();
-        ConstructionSystem::ConstructionObject::TemplateData data;
-        data.objectName = name;
-        data.connectingLine = &Line(go, "ConnectingLine");
-        data.connectLine = &Line(go, "ConnectLine");
-        object.SetTemplateData(std::move(data));
-        go.SetActive(true);
-        return object;
-    }
-
-    static engine::LineRenderer& Line(engine::GameObject& parent, const char* name) {
-        auto& line =
-            engine::GameObject::Create(name, &parent.transform()).AddComponent<engine::LineRenderer>();
-        line.useWorldSpace = false;
-        return line;
     }
 };
