@@ -15,6 +15,7 @@
 #include "engine/render/BackendFactory.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "game/levels/GameScenes.h"
 #include "game/levels/InterSceneSettings.h"
 #include "sdk/SdkConfig.h"
 
@@ -65,14 +66,15 @@ Sandbox::Sandbox(Renderer renderer) {
     CrateTemplate();
 
     // The player's way in: start-up into the main menu, then the sandbox with the first map.
-    _engine->LoadSceneNow(0);
-    for (int i = 0; i < 900 && activeScene() != 1; ++i)
+    using Management::GameScenes;
+    _engine->LoadSceneNow(GameScenes::startup.buildIndex);
+    for (int i = 0; i < 900 && activeScene() != GameScenes::mainMenu.buildIndex; ++i)
         Frame();
     Management::InterSceneSettings::sandBoxLevelId = 0;
-    SceneManager::LoadScene(2);
-    for (int i = 0; i < 60 && activeScene() != 2; ++i)
+    SceneManager::LoadScene(GameScenes::sandBox.buildIndex);
+    for (int i = 0; i < 60 && activeScene() != GameScenes::sandBox.buildIndex; ++i)
         Frame();
-    if (activeScene() != 2) {
+    if (activeScene() != GameScenes::sandBox.buildIndex) {
         Log::Error("The sandbox did not load");
         _ready = false;
     }

@@ -11,10 +11,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Light.h"
 #include "game/hub/GameHub.h"
+#include "game/levels/GameScenes.h"
 #include "game/levels/InterSceneSettings.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace content {
@@ -82,11 +84,14 @@ void BuildTutorialScene() {
 }
 
 void RegisterScenes() {
-    engine::SceneManager::Register(0, "Startup", BuildStartupScene);
-    engine::SceneManager::Register(1, "MainMenu", BuildMainMenuScene);
-    engine::SceneManager::Register(2, "Sandbox", BuildSandboxScene);
-    engine::SceneManager::Register(3, "Missions", BuildMissionsScene);
-    engine::SceneManager::Register(4, "Tutorial", BuildTutorialScene);
+    using Management::GameScenes;
+    const std::pair<Management::GameScene, void (*)()> builders[] = {
+        {GameScenes::startup, BuildStartupScene},   {GameScenes::mainMenu, BuildMainMenuScene},
+        {GameScenes::sandBox, BuildSandboxScene},   {GameScenes::missions, BuildMissionsScene},
+        {GameScenes::tutorial, BuildTutorialScene},
+    };
+    for (const auto& [scene, build] : builders)
+        engine::SceneManager::Register(scene.buildIndex, std::string(scene.name), build);
 }
 
 } // namespace content

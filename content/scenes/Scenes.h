@@ -1,5 +1,5 @@
 #pragma once
-// The five scenes by build index: 0 "Startup", 1 "MainMenu", 2 "Sandbox", 3 "Missions", 4 "Tutorial".
+// The builders of the five scenes; their build indices and names come from game/levels/GameScenes.h.
 namespace content {
 
 void RegisterScenes();

@@ -4,16 +4,17 @@
 // before the load; leaving the sandbox shows an interstitial first when one can be shown.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/levels/GameScenes.h"
 
 namespace Management {
 
 class LevelSwitchManager : public engine::Behaviour {
 public:
-    static constexpr int startupScene = 0;
-    static constexpr int mainMenuScene = 1;
-    static constexpr int sandBoxScene = 2;
-    static constexpr int missionScene = 3;
-    static constexpr int tutorialScene = 4;
+    static constexpr int startupScene = GameScenes::startup.buildIndex;
+    static constexpr int mainMenuScene = GameScenes::mainMenu.buildIndex;
+    static constexpr int sandBoxScene = GameScenes::sandBox.buildIndex;
+    static constexpr int missionScene = GameScenes::missions.buildIndex;
+    static constexpr int tutorialScene = GameScenes::tutorial.buildIndex;
 
     static LevelSwitchManager* instance() { return _instance.get(); }
 

@@ -10,6 +10,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
+#include "game/levels/GameScenes.h"
 #include "sdk/SdkConfig.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ void GameScenario::Launch(int expected) {
     engine->AddSystem<engine::AudioSystem>(engine::AudioSystem::Mode::Null);
     content::RegisterTemplates();
     content::RegisterScenes();
-    engine->LoadSceneNow(0);
+    engine->LoadSceneNow(Management::GameScenes::startup.buildIndex);
     ASSERT_TRUE(RunUntil([&] { return activeScene() == expected; }, 15))
         << "stuck in scene " << activeScene();
 }

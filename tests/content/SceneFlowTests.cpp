@@ -5,6 +5,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/FixedUtcClock.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneDefinition.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/UtcClock.h"
 #include "engine/input/Input.h"
@@ -12,6 +13,7 @@
 #include "game/ads/AdMediation.h"
 #include "game/analytics/GameAnalitycs.h"
 #include "game/hub/GameHub.h"
+#include "game/levels/GameScenes.h"
 #include "game/levels/InitSceneManager.h"
 #include "game/levels/InterSceneSettings.h"
 #include "game/levels/LevelSwitchManager.h"
@@ -20,7 +22,10 @@
 using Management::InterSceneSettings;
 
 namespace {
-constexpr int kStartup = 0, kMainMenu = 1, kSandbox = 2, kMissions = 3, kTutorial = 4;
+using Management::GameScenes;
+constexpr int kStartup = GameScenes::startup.buildIndex, kMainMenu = GameScenes::mainMenu.buildIndex,
+              kSandbox = GameScenes::sandBox.buildIndex, kMissions = GameScenes::missions.buildIndex,
+              kTutorial = GameScenes::tutorial.buildIndex;
 
 struct SceneFlow : GameScenario {
     void LaunchToMainMenu() {
@@ -183,7 +188,7 @@ TEST_F(SceneFlow, StartUpGoesOnAfterTenSecondsWhenTheServicesNeverReport) {
     content::RegisterTemplates();
     content::RegisterScenes();
     // A start-up scene without the services: nothing ever reports ready.
-    engine::SceneManager::Register(kStartup, "Startup", [] {
+    engine::SceneManager::Register(kStartup, std::string(GameScenes::startup.name), [] {
         engine::GameObject::Create("InitSceneManager").AddComponent<Management::InitSceneManager>();
     });
     engine = std::make_unique<engine::Engine>();
@@ -194,4 +199,14 @@ TEST_F(SceneFlow, StartUpGoesOnAfterTenSecondsWhenTheServicesNeverReport) {
     EXPECT_TRUE(log.Contains(
         "Services not ready after 10 s (analytics not ready, ads not ready); starting without them"));
     content::RegisterScenes();
+}
+
+TEST(Scenes, EverySceneOfTheTableIsRegisteredUnderItsIndexAndName) {
+    content::RegisterScenes();
+    for (const auto& scene : GameScenes::all) {
+        const engine::SceneDefinition* definition = engine::FindSceneDefinition(scene.buildIndex);
+        ASSERT_NE(definition, nullptr) << scene.name;
+        EXPECT_EQ(definition->name, scene.name);
+        EXPECT_EQ(engine::FindSceneDefinition(scene.name), definition);
+    }
 }
