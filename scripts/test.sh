@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with the address and undefined-behaviour sanitizers and runs every
-# test; then builds the release tree so the benchmarks and the shipped binary never rot.
+# Installs what is missing, builds with g++ and the address and undefined-behaviour sanitizers and runs
+# every test; then builds the release tree with clang 14, so the code builds warning-free with both
+# compilers and the benchmarks and the shipped binary never rot.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh

@@ -66,14 +66,17 @@ Component* MatchingComponent(const Component& source, GameObject& copy) {
     // The k-th component of the same dynamic type on the matching object.
     int k = 0;
     for (auto& c : source.gameObject().components()) {
-        if (c.get() == &source)
+        const Component& component = *c;
+        if (&component == &source)
             break;
-        if (typeid(*c) == typeid(source))
+        if (typeid(component) == typeid(source))
             ++k;
     }
-    for (auto& c : copy.components())
-        if (typeid(*c) == typeid(source) && k-- == 0)
+    for (auto& c : copy.components()) {
+        const Component& component = *c;
+        if (typeid(component) == typeid(source) && k-- == 0)
             return c.get();
+    }
     return nullptr;
 }
 

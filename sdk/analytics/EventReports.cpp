@@ -10,8 +10,8 @@ void EventReports::ReportEvent(std::string_view name) {
 
 void EventReports::ReportEvent(std::string_view name, const ReportParameters& parameters) {
     auto values = nlohmann::json::object();
-    for (auto& [key, value] : parameters)
-        std::visit([&values, &key](auto& v) { values[key] = v; }, value);
+    for (auto& entry : parameters)
+        std::visit([&values, &entry](auto& v) { values[entry.first] = v; }, entry.second);
     AnalyticsJournal::Write(service, name, std::move(values));
 }
 

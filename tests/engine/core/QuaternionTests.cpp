@@ -76,7 +76,7 @@ TEST(Quaternion, LookRotationAimsForwardAndKeepsUp) {
 TEST(Quaternion, LookRotationHandlesZeroAndParallelVectors) {
     Quaternion zero = Quaternion::LookRotation(Vector3::zero());
     EXPECT_EQ(zero.w, 1.0f);
-    EXPECT_EQ(Vector3(zero.x, zero.y, zero.z), Vector3::zero());
+    EXPECT_EQ((Vector3{zero.x, zero.y, zero.z}), Vector3::zero());
     for (Vector3 f : {Vector3::up(), Vector3::down(), Vector3{0, 5, 0}}) {
         Quaternion q = Quaternion::LookRotation(f);
         ExpectNear(q * Vector3::forward(), f.normalized());
