@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Light.h"
+#include "game/ads/AdPolygonCaller.h"
 #include "game/hub/GameHub.h"
 #include "game/levels/GameScenes.h"
 #include "game/levels/InterSceneSettings.h"
@@ -61,6 +62,8 @@ void BuildChosen(const char* what, const std::vector<const engine::Template*>& l
 void BuildSandboxScene() {
     auto& hub = BuildWorld();
     BuildHud(hub);
+    // An object of its own: without an ad wrapper the caller removes the object it sits on.
+    engine::GameObject::Create("AdPolygonCaller").AddComponent<AdPolygonCaller>();
     BuildChosen("sandbox map", Levels().sandBoxLevels, InterSceneSettings::sandBoxLevelId);
 }
 

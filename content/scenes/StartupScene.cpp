@@ -1,6 +1,7 @@
 // Scene 0: the whole-run services and the start-up component.
 #include "content/scenes/Scenes.h"
 #include "content/templates/Catalogue.h"
+#include "content/ui/RoulettePanel.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -24,7 +25,7 @@ void BuildAdServices() {
     // The ad canvas survives every load with the wrapper; the countdown shows above the game's UI.
     auto& root = MakeCanvas("AdsCanvas", 900);
     engine::DontDestroyOnLoad(root.gameObject());
-    auto& temporary = MakePanel(root, "TemporaryPanel", anchor::center, {900, 700});
+    auto& temporary = MakePanel(root, "TemporaryPanel", anchor::center, {1400, 820});
     auto& side = MakePanel(root, "TemporarySidePanel", {1, 0.5f}, {160, 160}, {-110, 0}, palette::accent);
     auto& timer = MakePanel(root, "AdTimerPanel", anchor::center, {520, 260});
     MakeText(timer, "AdTimerTitle", "Ad in", anchor::top, {500, 80}, {0, -60}, 44);
@@ -33,6 +34,7 @@ void BuildAdServices() {
     canvas.SetPanels(&temporary.gameObject(), &side.gameObject(), &timer.gameObject());
     canvas.SetTimerText(&timerText);
     mediation.SetCanvas(&canvas);
+    BuildRoulette(temporary, side, canvas);
 }
 } // namespace
 

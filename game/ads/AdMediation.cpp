@@ -104,6 +104,7 @@ engine::Routine AdMediation::ShowAdd(AdType type) {
         panel->StartTimer(3);
     co_await engine::WaitForSeconds{3};
     _isPreparingToShowAdd = false;
+    _shownAd = type;
     _manager->Show(type);
     engine::Time::SetTimeScale(0);
 }
@@ -204,13 +205,21 @@ void AdMediation::OnFailedLoadReward(sdk::AdLoadError code) {
 }
 
 void AdMediation::OnEndInter() {
-    engine::Time::SetTimeScale(1);
-    HideTimer();
+    EndAd(AdType::Interstitial);
     onCloseInterstitialAdd.Raise();
 }
 
 void AdMediation::OnEndReward() {
-    engine::Time::SetTimeScale(1);
-    HideTimer();
+    EndAd(AdType::Rewarded);
     onCloseRewardAdd.Raise();
+}
+
+void AdMediation::EndAd(AdType type) {
+    // A load failure of one kind can arrive while an ad of the other kind is on screen: game time stays
+    // stopped under that ad until its own end.
+    if (!_shownAd || *_shownAd == type) {
+        _shownAd.reset();
+        engine::Time::SetTimeScale(1);
+    }
+    HideTimer();
 }

@@ -69,12 +69,14 @@ private:
     void OnShowReward();
     void OnEndInter();
     void OnEndReward();
+    void EndAd(sdk::AdType type);
 
     inline static engine::Ref<AdMediation> _instance;
     std::shared_ptr<sdk::AdManager> _manager;
     engine::Ref<AdsCanvas> _canvas;
     float _currentInterAddDelay = 0; // seconds of cooldown left; an interstitial may come at 0 or less
     bool _isPreparingToShowAdd = false;
+    std::optional<sdk::AdType> _shownAd; // the ad asked to show and not over yet
     bool _isInited = false;
     bool _isInstance = false;
     mutable std::optional<std::string> _reportedBadDelay; // log a broken "ad_delay" once, not on every read

@@ -1,11 +1,17 @@
 #include "game/ads/AdsCanvas.h"
 
+#include "game/analytics/GameAnalitycs.h"
+
 #include <fmt/format.h>
 
 namespace {
 void Hide(const engine::Ref<engine::GameObject>& panel) {
     if (panel)
         panel->SetActive(false);
+}
+void Show(const engine::Ref<engine::GameObject>& panel) {
+    if (panel)
+        panel->SetActive(true);
 }
 } // namespace
 
@@ -42,4 +48,24 @@ engine::Routine AdsCanvas::CountDown(int seconds) {
             _timerTextView->text = _timerText;
         co_await engine::WaitForSeconds{1};
     }
+}
+
+void AdsCanvas::ShowTemporaryAdd() {
+    if (auto* analytics = GameAnalitycs::instance())
+        analytics->LogEvent("open_roulette_panel");
+    Show(_temporaryPanel);
+    _isTemporaryPanelOpen = true;
+}
+
+void AdsCanvas::HideTemporaryAdd() {
+    Hide(_temporaryPanel);
+    _isTemporaryPanelOpen = false;
+}
+
+void AdsCanvas::ShowSideTemporaryAdd() {
+    Show(_temporarySidePanel);
+}
+
+void AdsCanvas::HideSideTemporaryAdd() {
+    Hide(_temporarySidePanel);
 }

@@ -27,6 +27,13 @@ public:
     void StartTimer(int seconds);
     void HideTimerPanel();
 
+    // The roulette: its side button opens the panel (reported as "open_roulette_panel"), its exit button
+    // and every scene load close it.
+    void ShowTemporaryAdd();
+    void HideTemporaryAdd();
+    void ShowSideTemporaryAdd();
+    void HideSideTemporaryAdd();
+
     void Awake() override;
 
 private:

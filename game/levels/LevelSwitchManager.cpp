@@ -1,9 +1,11 @@
 #include "game/levels/LevelSwitchManager.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "game/ads/AdMediation.h"
 #include "game/analytics/GameAnalitycs.h"
 #include "game/hub/PersistentInstance.h"
@@ -12,6 +14,7 @@
 #include "game/settings/SettingsManager.h"
 
 #include <string_view>
+#include <utility>
 
 namespace Management {
 
@@ -77,6 +80,7 @@ void LevelSwitchManager::OpenMainMenu() {
             _waitingForExitAd = true;
             ads->onCloseInterstitialAdd.Add(this, &LevelSwitchManager::OnEndSandBoxExitAds);
             ads->TryShowInterstitial();
+            _exitAdWait = StartRoutine(GiveUpOnExitAd());
             return;
         }
     }
@@ -86,8 +90,21 @@ void LevelSwitchManager::OpenMainMenu() {
 void LevelSwitchManager::OnEndSandBoxExitAds() {
     if (auto* ads = AdMediation::instance())
         ads->onCloseInterstitialAdd.Remove(this, &LevelSwitchManager::OnEndSandBoxExitAds);
+    if (_exitAdWait)
+        StopRoutine(std::exchange(_exitAdWait, {}));
     _waitingForExitAd = false;
     LoadMainMenu();
+}
+
+engine::Routine LevelSwitchManager::GiveUpOnExitAd() {
+    co_await engine::WaitForSecondsRealtime{exitAdWaitSeconds};
+    _exitAdWait = {};
+    if (!_waitingForExitAd)
+        co_return;
+    engine::Log::Warning("The sandbox exit ad did not close within {0} s; leaving for the main menu",
+                         exitAdWaitSeconds);
+    engine::Time::SetTimeScale(1); // the ad that never closed must not leave the game paused
+    OnEndSandBoxExitAds();
 }
 
 void LevelSwitchManager::LoadMainMenu() {

@@ -4,6 +4,7 @@
 // before the load; leaving the sandbox shows an interstitial first when one can be shown.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "game/levels/GameScenes.h"
 
 namespace Management {
@@ -15,6 +16,10 @@ public:
     static constexpr int sandBoxScene = GameScenes::sandBox.buildIndex;
     static constexpr int missionScene = GameScenes::missions.buildIndex;
     static constexpr int tutorialScene = GameScenes::tutorial.buildIndex;
+
+    // The longest the sandbox exit waits for its interstitial to close, countdown included, in real
+    // seconds; an ad whose close never comes must not keep the player in the sandbox for good.
+    static constexpr float exitAdWaitSeconds = 60;
 
     static LevelSwitchManager* instance() { return _instance.get(); }
 
@@ -30,11 +35,13 @@ public:
 
 private:
     void OnEndSandBoxExitAds();
+    engine::Routine GiveUpOnExitAd();
     void LoadMainMenu();
 
     inline static engine::Ref<LevelSwitchManager> _instance;
     bool _isInstance = false;
     bool _waitingForExitAd = false;
+    engine::RoutineHandle _exitAdWait;
 };
 
 } // namespace Management

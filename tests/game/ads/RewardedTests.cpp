@@ -65,3 +65,19 @@ TEST_F(AdsScenario, ARequesterLeftSubscribedIsReleasedByALoadFailure) {
     EXPECT_EQ(analytics.Find("event-log", "reward_failed_load").size(), 1u);
     EXPECT_FALSE(ads().IsAbleToShowRewardAdd());
 }
+
+TEST_F(AdsScenario, ALoadFailureOfTheOtherKindLeavesGameTimeStoppedUnderTheShowingAd) {
+    StartUp();
+    ASSERT_TRUE(RunUntil([this] { return ads().IsAbleToShowRewardAdd(); }, 5));
+    screen->closeWhenOffered = false;
+    std::vector<std::string> journal;
+    MakeRequester("prize", journal).Request();
+    ASSERT_TRUE(RunUntil([] { return engine::Time::timeScale() == 0; }, 4));
+    ads().manager()->InjectLoadFailure(sdk::AdType::Interstitial, sdk::AdLoadError::NetworkError);
+    engine.RunFrames(5);
+    EXPECT_EQ(heard, std::vector<std::string>{"close interstitial"});
+    EXPECT_EQ(engine::Time::timeScale(), 0) << "the rewarded ad is still up";
+    screen->PressClose();
+    engine.RunFrames(5);
+    EXPECT_EQ(engine::Time::timeScale(), 1) << "its own end starts game time again";
+}
