@@ -13,18 +13,10 @@
 #include "game/levels/GameScenes.h"
 #include "sdk/SdkConfig.h"
 
-#include <algorithm>
 #include <fstream>
-#include <unistd.h>
 
 GameScenario::GameScenario() {
     engine::Log::SetEchoToStderr(false);
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '-');
-    folder =
-        std::filesystem::temp_directory_path() / ("pocket-game-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
     engine::Prefs::SetStore(&prefs);
     engine::Input::Reset();
 }
@@ -34,7 +26,6 @@ GameScenario::~GameScenario() {
     sdk::SdkConfig::Use({});
     engine::Prefs::SetStore(nullptr);
     engine::Input::Reset();
-    std::filesystem::remove_all(folder);
 }
 
 void GameScenario::Launch(int expected) {

@@ -7,6 +7,7 @@
 #include "engine/prefs/MemoryPrefStore.h"
 #include "sdk/ads/HeadlessAdPresenter.h"
 #include "sdk/analytics/MemoryAnalyticsSink.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,8 @@ struct GameScenario : ::testing::Test {
     std::optional<int> LastParameter(const std::string& event, const std::string& parameter) const;
     int EventCount(const std::string& event) const;
 
-    std::filesystem::path folder;
+    TempFolder temp{"pocket-game"};
+    const std::filesystem::path folder = temp.path();
     engine::MemoryPrefStore prefs;
     engine::LogCapture log;
     sdk::MemoryAnalyticsSink analytics;

@@ -1,12 +1,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "kit/character/CharacterController.h"
 #include "kit/character/Health.h"
+#include "tests/support/Floor.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +27,7 @@ struct MovementTest : ::testing::Test {
     void SetUp() override {
         Log::SetEchoToStderr(false);
         engine.AddSystem<PhysicsSystem>();
-        auto& floor = GameObject::Create("Floor");
-        floor.transform().SetPosition({0, -0.5f, 0});
-        floor.AddComponent<BoxCollider>().SetSize({100, 1, 100});
+        MakeFloor(100);
         auto& go = GameObject::Create("Player");
         go.transform().SetPosition({0, 0.05f, 0});
         body = &go.AddComponent<Rigidbody>();

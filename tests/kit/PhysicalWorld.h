@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "kit/character/CharacterController.h"
 #include "kit/character/Health.h"
+#include "tests/support/Floor.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,7 @@ struct PhysicalWorld : ::testing::Test {
     PhysicalWorld() {
         engine::Log::SetEchoToStderr(false);
         engine.AddSystem<engine::PhysicsSystem>();
-        auto& floor = engine::GameObject::Create("Floor");
-        floor.transform().SetPosition({0, -0.5f, 0});
-        floor.AddComponent<engine::BoxCollider>().SetSize({200, 1, 200});
+        MakeFloor();
     }
 
     static engine::GameObject& Box(const char* name, engine::Vector3 at, engine::Vector3 size) {

@@ -3,28 +3,20 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "sdk/SdkConfig.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 struct SdkFixture : ::testing::Test {
     SdkFixture() {
         engine::Log::SetEchoToStderr(false);
-        folder = std::filesystem::temp_directory_path() /
-                 ("pocket-sdk-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         Use();
     }
-    ~SdkFixture() override {
-        sdk::SdkConfig::Use({});
-        std::filesystem::remove_all(folder);
-    }
+    ~SdkFixture() override { sdk::SdkConfig::Use({}); }
     // Installs the configuration with this test's data folder.
     void Use(sdk::SdkConfig config = {}) {
         config.dataFolder = folder;
@@ -34,7 +26,8 @@ struct SdkFixture : ::testing::Test {
         std::ofstream(folder / name) << text;
     }
 
-    std::filesystem::path folder;
+    TempFolder temp{"pocket-sdk"};
+    const std::filesystem::path folder = temp.path();
     engine::LogCapture log;
     engine::Engine engine;
 };

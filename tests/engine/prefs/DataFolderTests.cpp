@@ -1,5 +1,5 @@
-#include "TempFolder.h"
 #include "engine/prefs/DataFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // A sound save that cannot be opened for writing (or at all) is never moved aside as if it were corrupt:
 // the player keeps what it holds, and the game runs on with one clear line.
-#include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePrefStore.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Behaviour every preference store shares, run against the memory store and the SQLite store.
-#include "TempFolder.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/prefs/SqlitePrefStore.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

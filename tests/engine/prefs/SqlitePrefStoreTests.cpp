@@ -1,7 +1,7 @@
-#include "TempFolder.h"
 #include "engine/core/FixedUtcClock.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePrefStore.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -6,6 +6,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/gl/GlBackend.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -37,7 +38,8 @@ TEST(HeadlessScreenshot, ARedBoxInFrontOfTheCameraShowsOnTheBlueSky) {
     engine.RunFrames(1);
     EXPECT_EQ(render.drawCalls(), 2);
 
-    auto path = std::filesystem::temp_directory_path() / "pocket-render-screenshot.png";
+    const TempFolder folder("pocket-render");
+    const auto path = folder / "screenshot.png";
     ASSERT_TRUE(Screenshot::Save(path.string()));
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(path.string().c_str(), &width, &height, &channels, 4);
@@ -56,5 +58,4 @@ TEST(HeadlessScreenshot, ARedBoxInFrontOfTheCameraShowsOnTheBlueSky) {
     EXPECT_NEAR(corner[1], 77, 1);
     EXPECT_NEAR(corner[2], 230, 1);
     stbi_image_free(pixels);
-    std::filesystem::remove(path);
 }

@@ -10,6 +10,7 @@
 #include "engine/slicing/CutPieces.h"
 #include "engine/slicing/CutTarget.h"
 #include "engine/slicing/Cutter.h"
+#include "tests/support/Floor.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,7 @@ class CutterTest : public ::testing::Test {
 protected:
     CutterTest() {
         engine.AddSystem<PhysicsSystem>();
-        auto& floor = GameObject::Create("Floor");
-        floor.transform().SetPosition({0, -0.5f, 0});
-        floor.AddComponent<BoxCollider>().SetSize({40, 1, 40});
+        MakeFloor(40);
         cutter = &GameObject::Create("Blade").AddComponent<Cutter>();
     }
     ~CutterTest() override { CutPieces::limit = 200; }

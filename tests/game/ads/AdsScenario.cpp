@@ -3,9 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
-#include <algorithm>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 void BuildServices() {
@@ -24,12 +22,6 @@ void BuildServices() {
 
 AdsScenario::AdsScenario() {
     engine::Log::SetEchoToStderr(false);
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '-'); // parameterised names carry a slash
-    folder =
-        std::filesystem::temp_directory_path() / ("pocket-ads-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
     config.dataFolder = folder;
     config.adPresenter = screen;
     engine::SceneManager::Register(0, "Startup", BuildServices);
@@ -38,7 +30,6 @@ AdsScenario::AdsScenario() {
 
 AdsScenario::~AdsScenario() {
     sdk::SdkConfig::Use({});
-    std::filesystem::remove_all(folder);
 }
 
 void AdsScenario::StartUp() {

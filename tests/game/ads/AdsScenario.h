@@ -11,6 +11,7 @@
 #include "sdk/SdkConfig.h"
 #include "sdk/ads/HeadlessAdPresenter.h"
 #include "sdk/analytics/MemoryAnalyticsSink.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,8 @@ struct AdsScenario : ::testing::Test {
     bool timerShown() const { return canvas().timerPanel()->activeSelf(); }
     int LinesStartingWith(std::string_view prefix) const;
 
-    std::filesystem::path folder;
+    TempFolder temp{"pocket-ads"};
+    const std::filesystem::path folder = temp.path();
     engine::LogCapture log;
     sdk::MemoryAnalyticsSink analytics;
     std::shared_ptr<sdk::HeadlessAdPresenter> screen = std::make_shared<sdk::HeadlessAdPresenter>();

@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/LineRenderer.h"
 #include "game/sandbox/ConstructionObject.h"
+#include "tests/support/Floor.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,7 @@ struct SandboxWorld : ::testing::Test {
     SandboxWorld() {
         engine::Log::SetEchoToStderr(false);
         engine.AddSystem<engine::PhysicsSystem>();
-        auto& floor = engine::GameObject::Create("Floor");
-        floor.transform().SetPosition({0, -0.5f, 0});
-        floor.AddComponent<engine::BoxCollider>().SetSize({200, 1, 200});
+        MakeFloor();
     }
     ~SandboxWorld() override { engine::Log::SetEchoToStderr(true); }
 

@@ -1,6 +1,7 @@
 #include "engine/prefs/SqlitePrefStore.h"
 #include "game/settings/SettingsManager.h"
 #include "tests/support/StateTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,8 @@ protected:
 } // namespace
 
 TEST_F(SettingsManagerTest, SensitivityStartsAtOneHalfAndSurvivesAReopenedStore) {
-    const auto file =
-        std::filesystem::temp_directory_path() /
-        ("state-sensitivity-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-         std::to_string(reinterpret_cast<uintptr_t>(this)) + ".db");
-    std::filesystem::remove(file);
+    const TempFolder folder("pocket-settings");
+    const auto file = folder / "prefs.db";
     {
         engine::SqlitePrefStore store(file);
         Prefs::SetStore(&store);
@@ -43,8 +41,6 @@ TEST_F(SettingsManagerTest, SensitivityStartsAtOneHalfAndSurvivesAReopenedStore)
         EXPECT_EQ(SettingsManager::sensitivity(), 1.0f);
     }
     Prefs::SetStore(&prefs.store);
-    for (const char* suffix : {"", "-wal", "-shm"})
-        std::filesystem::remove(file.string() + suffix);
 }
 
 TEST_F(SettingsManagerTest, AStoredSensitivityOutsideTheSlidersRangeFallsBackToTheDefaultWithOneLine) {
