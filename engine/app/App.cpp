@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include "engine/anim/TweenSystem.h"
+#include "engine/app/SceneQueries.h"
 #include "engine/app/ScriptHooks.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/WindowEvents.h"
@@ -15,6 +16,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "engine/render/BackendFactory.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Text.h"
@@ -120,6 +122,23 @@ public:
     }
     bool SetPref(const std::string& key, const std::string& kind, const std::string& value) override {
         return SetPrefFromText(key, kind, value);
+    }
+    int CountNamed(const std::string& name) override {
+        return static_cast<int>(SceneQueries::CentresNamed(name).size());
+    }
+    std::optional<Vector3> NearestCentre(const std::string& name) override {
+        const Camera* camera = Camera::main();
+        return SceneQueries::NearestCentre(name, camera ? camera->transform().position() : Vector3{});
+    }
+    std::optional<float> DistanceToNearest(const std::string& name, Vector3 point) override {
+        auto nearest = SceneQueries::NearestCentre(name, point);
+        return nearest ? std::optional<float>(Vector3::Distance(*nearest, point)) : std::nullopt;
+    }
+    void AimAt(Vector3 point) override {
+        if (ScriptHooks::aim)
+            ScriptHooks::aim(point);
+        else
+            Log::Warning("This game has no camera for scripts");
     }
 };
 

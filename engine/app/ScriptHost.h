@@ -1,6 +1,7 @@
 #pragma once
 // What a script can do to the game; the app implements it with its input queue, UI and screenshots.
 #include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 
 #include <filesystem>
 #include <optional>
@@ -27,6 +28,15 @@ public:
     virtual std::optional<Vector2> ScreenFractionOf(const std::string&) { return std::nullopt; }
     // Stores `value` as an int, a float or a text (`kind`); false when the value is not of that kind.
     virtual bool SetPref(const std::string& key, const std::string& kind, const std::string& value) = 0;
+    // Scene objects by name: active ones of the active scene; their centre is that of their colliders' bounds
+    // (their position when they have none). A host without a scene has none.
+    virtual int CountNamed(const std::string&) { return 0; }
+    // The centre of the one of that name nearest the main camera, or none.
+    virtual std::optional<Vector3> NearestCentre(const std::string&) { return std::nullopt; }
+    // The distance from `point` to the nearest centre of that name, or none.
+    virtual std::optional<float> DistanceToNearest(const std::string&, Vector3) { return std::nullopt; }
+    // Turns the player's camera to look at a world point.
+    virtual void AimAt(Vector3) {}
 };
 
 } // namespace engine

@@ -184,6 +184,37 @@ StepResult ExpectAt(StepContext& c) {
     return StepResult::Done;
 }
 
+StepResult ExpectCount(StepContext& c) {
+    double wanted = 0;
+    if (!Number(c.args[1], wanted) || wanted < 0)
+        return c.Fail("not a count");
+    const int count = c.host.CountNamed(c.args[0]);
+    if (count != static_cast<int>(wanted))
+        return c.Fail(std::to_string(count) + " active objects named " + c.args[0]);
+    return StepResult::Done;
+}
+
+StepResult Aim(StepContext& c) {
+    auto centre = c.host.NearestCentre(c.args[0]);
+    if (!centre)
+        return c.Fail("no active object named " + c.args[0]);
+    c.host.AimAt(*centre);
+    return StepResult::Done;
+}
+
+StepResult ExpectNear(StepContext& c) {
+    double x = 0, y = 0, z = 0, radius = 0;
+    if (!Number(c.args[1], x) || !Number(c.args[2], y) || !Number(c.args[3], z) || !Number(c.args[4], radius))
+        return c.Fail("expect-near wants a name, x y z and a radius");
+    const Vector3 point{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+    auto distance = c.host.DistanceToNearest(c.args[0], point);
+    if (!distance)
+        return c.Fail("no active object named " + c.args[0]);
+    if (*distance > radius)
+        return c.Fail("the nearest is " + std::to_string(*distance) + " m away");
+    return StepResult::Done;
+}
+
 StepResult Print(StepContext& c) {
     std::printf("%s\n", c.args[0].c_str());
     std::fflush(stdout);
@@ -215,6 +246,9 @@ constexpr ScriptVerb kVerbs[] = {
      }},
     {"expect-text", 2, ExpectText},
     {"expect-at", 3, ExpectAt},
+    {"expect-count", 2, ExpectCount},
+    {"aim", 1, Aim},
+    {"expect-near", 5, ExpectNear},
     {"print", 1, Print},
     {"quit", 0,
      [](StepContext&) {

@@ -175,3 +175,42 @@ TEST(Script, AStepAddedByALayerAboveChecksItsArgumentsAndMayWaitFailOrFinish) {
     EXPECT_EQ(slow.Tick(host, 31), ScriptRunner::Status::Failed) << "waits at most 30 s";
     EXPECT_NE(slow.error().find("not ready after 30 s"), std::string::npos) << slow.error();
 }
+
+namespace {
+// Two crates, one at the origin and one 10 m along x; the camera is nearer the second.
+struct SceneHost : FakeHost {
+    std::vector<engine::Vector3> crates{{0, 0, 0}, {10, 0, 0}};
+    std::optional<engine::Vector3> aimed;
+    int CountNamed(const std::string& n) override {
+        return n == "Crate" ? static_cast<int>(crates.size()) : 0;
+    }
+    std::optional<engine::Vector3> NearestCentre(const std::string& n) override {
+        return n == "Crate" ? std::optional(crates.back()) : std::nullopt;
+    }
+    std::optional<float> DistanceToNearest(const std::string& n, engine::Vector3 p) override {
+        if (n != "Crate")
+            return std::nullopt;
+        return std::min(engine::Vector3::Distance(p, crates[0]), engine::Vector3::Distance(p, crates[1]));
+    }
+    void AimAt(engine::Vector3 p) override { aimed = p; }
+};
+
+ScriptRunner::Status Play(SceneHost& host, const std::string& text) {
+    auto runner = ScriptRunner::FromText(text);
+    EXPECT_TRUE(runner.error().empty()) << runner.error();
+    return runner.Tick(host, 0);
+}
+} // namespace
+
+TEST(Script, SceneStepsCountAimAtAndPlaceNamedObjects) {
+    SceneHost host;
+    EXPECT_EQ(
+        Play(host, "expect-count Crate 2\nexpect-count Barrel 0\naim Crate\nexpect-near Crate 9 0 0.5 1.2\n"),
+        ScriptRunner::Status::Passed);
+    ASSERT_TRUE(host.aimed);
+    EXPECT_FLOAT_EQ(host.aimed->x, 10);
+    for (const char* failing : {"expect-count Crate 3\n", "aim Barrel\n", "expect-near Crate 5 0 0 1\n",
+                                "expect-near Barrel 0 0 0 1\n", "expect-count Crate many\n"})
+        EXPECT_EQ(Play(host, failing), ScriptRunner::Status::Failed) << failing;
+    EXPECT_FALSE(ScriptRunner::FromText("expect-near Crate 1 2 3\n").error().empty());
+}
