@@ -134,12 +134,32 @@ public:
         auto nearest = SceneQueries::NearestCentre(name, point);
         return nearest ? std::optional<float>(Vector3::Distance(*nearest, point)) : std::nullopt;
     }
+    bool Press(const std::string& name) override {
+        auto at = UISystem::ScreenCenter(name);
+        if (!at)
+            return false;
+        Release();
+        Input::Push(InputEvent::PointerDown(kPressFinger, *at));
+        _pressedAt = at;
+        return true;
+    }
+    bool Release() override {
+        if (!_pressedAt)
+            return false;
+        Input::Push(InputEvent::PointerUp(kPressFinger, *_pressedAt));
+        _pressedAt.reset();
+        return true;
+    }
     void AimAt(Vector3 point) override {
         if (ScriptHooks::aim)
             ScriptHooks::aim(point);
         else
             Log::Warning("This game has no camera for scripts");
     }
+
+private:
+    static constexpr int kPressFinger = 9; // apart from the mouse pointer that taps use
+    std::optional<Vector2> _pressedAt;
 };
 
 bool HasDisplay() {

@@ -37,6 +37,10 @@ public:
     virtual std::optional<float> DistanceToNearest(const std::string&, Vector3) { return std::nullopt; }
     // Turns the player's camera to look at a world point.
     virtual void AimAt(Vector3) {}
+    // A finger goes down on the named UI object and stays there until it is lifted; false when the object
+    // is not shown (down) or no finger is down (up).
+    virtual bool Press(const std::string&) { return false; }
+    virtual bool Release() { return false; }
 };
 
 } // namespace engine

@@ -202,6 +202,18 @@ StepResult Aim(StepContext& c) {
     return StepResult::Done;
 }
 
+StepResult Press(StepContext& c) {
+    if (!c.host.Press(c.args[0]))
+        return c.Fail("no shown UI object named " + c.args[0]);
+    return StepResult::Done;
+}
+
+StepResult Release(StepContext& c) {
+    if (!c.host.Release())
+        return c.Fail("no finger is down");
+    return StepResult::Done;
+}
+
 StepResult ExpectNear(StepContext& c) {
     double x = 0, y = 0, z = 0, radius = 0;
     if (!Number(c.args[1], x) || !Number(c.args[2], y) || !Number(c.args[3], z) || !Number(c.args[4], radius))
@@ -249,6 +261,8 @@ constexpr ScriptVerb kVerbs[] = {
     {"expect-count", 2, ExpectCount},
     {"aim", 1, Aim},
     {"expect-near", 5, ExpectNear},
+    {"press", 1, Press},
+    {"release", 0, Release},
     {"print", 1, Print},
     {"quit", 0,
      [](StepContext&) {

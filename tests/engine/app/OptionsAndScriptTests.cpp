@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 
 using namespace engine;
 
@@ -193,6 +194,9 @@ struct SceneHost : FakeHost {
         return std::min(engine::Vector3::Distance(p, crates[0]), engine::Vector3::Distance(p, crates[1]));
     }
     void AimAt(engine::Vector3 p) override { aimed = p; }
+    bool pressed = false;
+    bool Press(const std::string& n) override { return pressed = n == "ShootButton"; }
+    bool Release() override { return std::exchange(pressed, false); }
 };
 
 ScriptRunner::Status Play(SceneHost& host, const std::string& text) {
@@ -213,4 +217,14 @@ TEST(Script, SceneStepsCountAimAtAndPlaceNamedObjects) {
                                 "expect-near Barrel 0 0 0 1\n", "expect-count Crate many\n"})
         EXPECT_EQ(Play(host, failing), ScriptRunner::Status::Failed) << failing;
     EXPECT_FALSE(ScriptRunner::FromText("expect-near Crate 1 2 3\n").error().empty());
+}
+
+TEST(Script, APressHoldsTheUIObjectUntilTheRelease) {
+    SceneHost host;
+    EXPECT_EQ(Play(host, "press ShootButton\n"), ScriptRunner::Status::Passed);
+    EXPECT_TRUE(host.pressed);
+    EXPECT_EQ(Play(host, "release\n"), ScriptRunner::Status::Passed);
+    EXPECT_FALSE(host.pressed);
+    for (const char* failing : {"press Missing\n", "release\n"})
+        EXPECT_EQ(Play(host, failing), ScriptRunner::Status::Failed) << failing;
 }
