@@ -8,6 +8,7 @@
 #include "content/templates/Gadgets.h"
 #include "content/templates/Player.h"
 #include "content/templates/Shapes.h"
+#include "content/templates/ToolBookTemplate.h"
 #include "content/templates/Vehicles.h"
 #include "content/templates/Weapons.h"
 #include "content/ui/ItemTile.h"
@@ -44,6 +45,7 @@ void DailyLevel(engine::GameObject& root) {
 
 void RegisterTemplates() {
     RegisterWeaponTemplates();
+    RegisterToolBookTemplate();
     RegisterPlayerTemplate();
     RegisterBlockTemplates();
     RegisterGadgetTemplates();

@@ -1,5 +1,6 @@
 #include "content/templates/Characters.h"
 
+#include "content/Layers.h"
 #include "content/templates/Shapes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
@@ -23,7 +24,7 @@ namespace {
 using engine::PrimitiveType;
 
 void Zombie(engine::GameObject& root) {
-    root.SetTag("Zombie");
+    root.SetTag(Tags::Zombie);
     auto& health = AddCharacterBody(root);
     health.maxHealth = health.currentHealth = 60;
     auto& controller = root.AddComponent<kit::CharacterController>();
@@ -39,6 +40,7 @@ void Zombie(engine::GameObject& root) {
 } // namespace
 
 kit::Health& AddCharacterBody(engine::GameObject& root) {
+    root.SetLayer(Layers::Character); // the tool book's rays pass through characters
     root.AddComponent<engine::Rigidbody>();
     auto& capsule = root.AddComponent<engine::CapsuleCollider>();
     capsule.SetRadius(0.35f);

@@ -12,7 +12,8 @@ class Health;
 
 namespace content {
 
-// A standing character's capsule body (1.8 m, on its feet at the origin) and its health.
+// A standing character's capsule body (1.8 m, on its feet at the origin) on the characters' layer, and its
+// health.
 kit::Health& AddCharacterBody(engine::GameObject& root);
 // A world-space health bar over the character's head.
 void AddHealthBar(engine::GameObject& character, kit::Health& health);

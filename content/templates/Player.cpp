@@ -43,6 +43,9 @@ void Player(engine::GameObject& root) {
         if (entry)
             entry->unlocked = item.openByDefault;
     }
+    // The tool book, an entry of its own; the blocks menu takes it into the hand.
+    if (auto* book = engine::Template::Get("ToolBook"))
+        engine::Instantiate(*book, &hand.transform());
 }
 } // namespace
 
