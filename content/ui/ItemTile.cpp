@@ -47,7 +47,7 @@ engine::SpritePtr Padlock() {
 
 void ItemTile(engine::GameObject& root) {
     auto& rt = root.AddComponent<RectTransform>();
-    rt.sizeDelta = {210, 230};
+    rt.sizeDelta = {210, 224};
     root.AddComponent<engine::Image>().color = tileEdge;
     auto& button = root.AddComponent<engine::Button>();
     auto& tile = root.AddComponent<UI::ItemButton>();

@@ -1,9 +1,13 @@
 #include "content/ui/PlayHud.h"
 
+#include "content/ui/ActionIcons.h"
 #include "content/ui/ItemTile.h"
 #include "content/ui/UiFactory.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "game/ui/BlocksMenu.h"
 #include "game/ui/CategorieButton.h"
+#include "game/ui/MenuKeys.h"
+#include "game/ui/ToolBookUI.h"
 #include "game/ui/WeaponMenu.h"
 #include "kit/controls/ControlRig.h"
 
@@ -73,8 +77,8 @@ MenuLayout MakeMenu(RectTransform& canvas, const std::string& name, const std::s
     grid.sizeDelta = {-160, -330};
     grid.anchoredPosition = {0, -145};
     auto& layoutGroup = grid.gameObject().AddComponent<engine::GridLayoutGroup>();
-    layoutGroup.cellSize = {210, 230};
-    layoutGroup.spacing = {28, 28};
+    layoutGroup.cellSize = {210, 224};
+    layoutGroup.spacing = {28, 22};
     layoutGroup.childAlignment = engine::TextAnchor::UpperCenter;
     layout.grid = &grid;
     return layout;
@@ -90,11 +94,39 @@ void Wire(UI::ItemMenu& menu, const MenuLayout& layout, kit::ControlRig& rig) {
         if (auto* button = layout.tabs[k]->GetComponent<engine::Button>())
             button->onClick.AddBinding(&menu, &UI::ItemMenu::ShowCategorie, static_cast<int>(k));
 }
+
+// The book's panel beside the use button: the change-action button with the action's icon on it.
+UI::ToolBookUI& BuildToolBookHud(RectTransform& canvas, RectTransform& screen) {
+    auto& panel = RectTransform::Create("ToolBookPanel", &screen);
+    panel.Stretch();
+    auto& change = MakeButton(panel, "ChangeActionButton", "", anchor::bottomRight, {150, 150}, {-380, 520},
+                              palette::accent);
+    auto& icon = MakePanel(*change.GetComponent<RectTransform>(), "ActionIcon", anchor::center, {104, 104});
+    auto* image = icon.gameObject().GetComponent<engine::Image>();
+    image->sprite = BookIcon();
+    image->color = Color::white();
+    image->raycastTarget = false;
+    auto& bookUI = canvas.gameObject().AddComponent<UI::ToolBookUI>();
+    bookUI._toolBookUI = &panel.gameObject();
+    bookUI._actionButtonImage = image;
+    bookUI._actionIcons = ActionIcons();
+    change.onClick.AddBinding(&bookUI, &UI::ToolBookUI::OnPressActionButton);
+    return bookUI;
+}
 } // namespace
 
 void BuildItemMenus(kit::ControlRig& rig) {
     auto& canvas = MakeCanvas("MenuCanvas", 30);
     auto& screen = *rig.mobileScreen->GetComponent<RectTransform>();
+
+    auto blocks =
+        MakeMenu(canvas, "BlocksMenu", "Blocks", "BlocksTab", {"Dynamic", "Static", "AI", "Vehicles"});
+    auto& blocksMenu = canvas.gameObject().AddComponent<UI::BlocksMenu>();
+    blocksMenu._blocksMenu = &blocks.panel->gameObject();
+    Wire(blocksMenu, blocks, rig);
+    auto& openBlocks = MakeButton(screen, "OpenBlocksMenu", "Blocks", anchor::topRight, {250, 100},
+                                  {-155, -80}, palette::accent);
+    openBlocks.onClick.AddBinding(&blocksMenu, &UI::BlocksMenu::Show);
 
     auto weapons = MakeMenu(canvas, "WeaponMenu", "Weapons", "WeaponTab",
                             {"Pistols", "Rifles", "Shotguns", "Throwables", "Melee"});
@@ -102,8 +134,14 @@ void BuildItemMenus(kit::ControlRig& rig) {
     weaponMenu._weaponMenu = &weapons.panel->gameObject();
     Wire(weaponMenu, weapons, rig);
     auto& openWeapons = MakeButton(screen, "OpenWeaponMenu", "Weapons", anchor::topRight, {250, 100},
-                                   {-155, -80}, palette::button);
+                                   {-425, -80}, palette::button);
     openWeapons.onClick.AddBinding(&weaponMenu, &UI::WeaponMenu::Show);
+
+    auto& bookUI = BuildToolBookHud(canvas, screen);
+    auto& keys = canvas.gameObject().AddComponent<UI::MenuKeys>();
+    keys._blocksMenu = &blocksMenu;
+    keys._weaponMenu = &weaponMenu;
+    keys._toolBookUI = &bookUI;
 }
 
 } // namespace content::ui

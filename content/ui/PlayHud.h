@@ -1,6 +1,7 @@
 #pragma once
 // The play scenes' item menus and their HUD buttons: the blocks menu and the weapon menu on one opaque
-// full-screen design, "OpenBlocksMenu" and "OpenWeaponMenu" among the on-screen controls.
+// full-screen design, "OpenBlocksMenu" and "OpenWeaponMenu" among the on-screen controls, the tool book's
+// panel with "ChangeActionButton", and the desktop shortcuts.
 namespace kit {
 class ControlRig;
 }
