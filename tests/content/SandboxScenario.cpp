@@ -1,5 +1,6 @@
 #include "tests/content/SandboxScenario.h"
 
+#include "engine/app/SceneQueries.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "game/hub/GameHub.h"
@@ -31,6 +32,10 @@ kit::CharacterController& SandboxScenario::player() {
 
 kit::HoldableItem* SandboxScenario::rightHand() {
     return player().inventory()->rightHandItem();
+}
+
+int SandboxScenario::CountNamed(const std::string& name) {
+    return static_cast<int>(engine::SceneQueries::CentresNamed(name).size());
 }
 
 void SandboxScenario::PressKey(const char* key) {

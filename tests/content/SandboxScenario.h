@@ -19,6 +19,8 @@ struct SandboxScenario : GameScenario {
     static kit::HoldableItem* rightHand();
     // Presses and releases a key over two frames.
     void PressKey(const char* key);
+    // How many active objects of the scene have that name.
+    static int CountNamed(const std::string& name);
     // An active object of the scene by name, or none.
     static engine::GameObject* Shown(const std::string& name) { return engine::GameObject::Find(name); }
 };
