@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -10,7 +11,9 @@
 #include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -19,6 +22,14 @@ void Fill(InstanceData& out, const Matrix4x4& model, Color color, float extra) {
     std::memcpy(out.model, model.data(), sizeof(out.model));
     out.color[0] = color.r, out.color[1] = color.g, out.color[2] = color.b, out.color[3] = color.a;
     out.extra[0] = extra, out.extra[1] = out.extra[2] = out.extra[3] = 0;
+}
+
+// The longest of the matrix's axes: how much it scales a bounding sphere at most.
+float LargestScale(const Matrix4x4& m) {
+    float largest = 0;
+    for (int column = 0; column < 3; ++column)
+        largest = std::max(largest, Vector3{m(0, column), m(1, column), m(2, column)}.sqrMagnitude());
+    return std::sqrt(largest);
 }
 
 void PushVertex(std::vector<ColorVertex>& out, Vector3 p, Color c) {
@@ -43,20 +54,9 @@ void FrameBuilder::Build(RenderFrame& frame, int width, int height) {
         return;
     SetCamera(frame, *camera);
 
-    // Each kind from its own list of enabled components; an object's last enabled outline decides.
+    // Each kind from its own list of enabled components. Lights first: the sun's shadow box keeps the
+    // renderers out of view that still cast shadows into it.
     Engine& engine = Engine::current();
-    _outlines.clear();
-    EnabledList<Outline>::Of(engine).ForEach(
-        [&](const Outline& o) { _outlines[&o.gameObject()] = o.visible() ? &o : nullptr; });
-    EnabledList<MeshRenderer>::Of(engine).ForEach([&](const MeshRenderer& renderer) {
-        if (!renderer.mesh)
-            return;
-        const Outline* outline = nullptr;
-        if (!_outlines.empty())
-            if (auto it = _outlines.find(&renderer.gameObject()); it != _outlines.end())
-                outline = it->second;
-        AddRenderer(frame, renderer, renderer.transform().localToWorldMatrix(), outline);
-    });
     std::vector<const Light*> points;
     const Light* sun = nullptr;
     EnabledList<Light>::Of(engine).ForEach([&](const Light& light) {
@@ -74,6 +74,7 @@ void FrameBuilder::Build(RenderFrame& frame, int width, int height) {
         frame.sun.shadows = sun->shadows;
         FitShadow(frame, *camera);
     }
+    AddRenderers(frame, engine);
     // The nearest point lights to the camera light the frame.
     Vector3 eye = frame.cameraPosition;
     std::stable_sort(points.begin(), points.end(), [eye](const Light* a, const Light* b) {
@@ -88,6 +89,35 @@ void FrameBuilder::Build(RenderFrame& frame, int width, int height) {
     EnabledList<LineRenderer>::Of(engine).ForEach([&](const LineRenderer& line) { AddLine(frame, line); });
     EnabledList<ParticleSystem>::Of(engine).ForEach(
         [&](const ParticleSystem& system) { AddParticles(frame, system); });
+}
+
+void FrameBuilder::AddRenderers(RenderFrame& frame, Engine& engine) {
+    // An object's last enabled outline decides.
+    _outlines.clear();
+    EnabledList<Outline>::Of(engine).ForEach(
+        [&](const Outline& o) { _outlines[&o.gameObject()] = o.visible() ? &o : nullptr; });
+    const Frustum view(frame.projection * frame.view);
+    std::optional<Frustum> shadowBox;
+    if (frame.sun.present && frame.sun.shadows)
+        shadowBox.emplace(frame.sun.shadowMatrix);
+    EnabledList<MeshRenderer>::Of(engine).ForEach([&](const MeshRenderer& renderer) {
+        if (!renderer.mesh)
+            return;
+        Matrix4x4 model = renderer.transform().localToWorldMatrix();
+        const Mesh::BoundingSphere& bounds = renderer.mesh->boundingSphere();
+        Vector3 centre = model.MultiplyPoint(bounds.centre);
+        float radius = bounds.radius * LargestScale(model);
+        bool casts = renderer.castShadows && shadowBox && shadowBox->Touches(centre, radius);
+        if (!casts && !view.Touches(centre, radius)) {
+            ++frame.culledCount;
+            return;
+        }
+        const Outline* outline = nullptr;
+        if (!_outlines.empty())
+            if (auto it = _outlines.find(&renderer.gameObject()); it != _outlines.end())
+                outline = it->second;
+        AddRenderer(frame, renderer, model, outline);
+    });
 }
 
 void FrameBuilder::SetCamera(RenderFrame& frame, const Camera& camera) {

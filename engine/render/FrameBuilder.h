@@ -1,7 +1,7 @@
 #pragma once
 // Gathers a RenderFrame from the current engine's enabled render components (each kind keeps its own
 // EnabledList): the main camera, the sun and the nearest point lights, mesh renderers batched by mesh,
-// outlines, line bands and particle quads facing the camera.
+// outlines, line bands and particle quads facing the camera. Renderers out of view are culled.
 #include "engine/render/RenderFrame.h"
 
 #include <unordered_map>
@@ -10,6 +10,7 @@
 namespace engine {
 
 class Camera;
+class Engine;
 class GameObject;
 class LineRenderer;
 class MeshRenderer;
@@ -33,6 +34,8 @@ private:
     };
 
     void SetCamera(RenderFrame& frame, const Camera& camera);
+    // Mesh renderers whose bounds reach into the view or, casting shadows, into the sun's shadow box.
+    void AddRenderers(RenderFrame& frame, Engine& engine);
     void AddRenderer(RenderFrame& frame, const MeshRenderer& renderer, const Matrix4x4& model,
                      const Outline* outline);
     void AddLine(RenderFrame& frame, const LineRenderer& line);

@@ -78,6 +78,15 @@ Vector3 Mesh::boundsMax() const {
     return Extreme(vertices, Vector3::Max);
 }
 
+const Mesh::BoundingSphere& Mesh::boundingSphere() const {
+    if (_sphereVersion != _version) {
+        _sphereVersion = _version;
+        Vector3 lo = boundsMin(), hi = boundsMax();
+        _sphere = {(lo + hi) * 0.5f, (hi - lo).magnitude() * 0.5f};
+    }
+    return _sphere;
+}
+
 std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type) {
     using Make = std::shared_ptr<Mesh> (*)();
     static const Make make[] = {[] { return Box(); },

@@ -38,6 +38,12 @@ public:
     // Local-space bounds of the vertices (zero size for an empty mesh).
     Vector3 boundsMin() const;
     Vector3 boundsMax() const;
+    // A sphere around the bounds, kept until the mesh's version changes (the frame builder culls by it).
+    struct BoundingSphere {
+        Vector3 centre;
+        float radius = 0;
+    };
+    const BoundingSphere& boundingSphere() const;
 
     // New meshes centred on the origin; sizes in metres.
     static std::shared_ptr<Mesh> Box(Vector3 size = Vector3::one());
@@ -54,6 +60,8 @@ public:
 private:
     std::vector<std::vector<int>> _subMeshes{1};
     unsigned _version = 0;
+    mutable BoundingSphere _sphere;
+    mutable unsigned _sphereVersion = ~0u;
 };
 
 } // namespace engine

@@ -12,6 +12,7 @@ void RenderFrame::Reset() {
     lineTriangles.clear();
     particleTriangles.clear();
     objectCount = 0;
+    culledCount = 0;
 }
 
 } // namespace engine

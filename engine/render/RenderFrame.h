@@ -60,7 +60,8 @@ struct RenderFrame {
     std::vector<MeshBatch> outlines;
     std::vector<ColorVertex> lineTriangles;     // opaque, unlit, world space
     std::vector<ColorVertex> particleTriangles; // blended, unlit, world space
-    int objectCount = 0;
+    int objectCount = 0;                        // mesh renderers drawn
+    int culledCount = 0; // mesh renderers left out: out of view and casting no shadow into it
 
     void Reset();
 };

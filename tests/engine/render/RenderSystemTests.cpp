@@ -55,6 +55,28 @@ TEST_F(Rendering, OnlyActiveEnabledRenderersOfLoadedScenesAreDrawn) {
     EXPECT_EQ(render.lastFrame().objectCount, 2);
 }
 
+TEST_F(Rendering, RenderersOutOfViewAreCulledUnlessTheyCastAShadowIntoIt) {
+    AddCamera({0, 0, 0});
+    AddBox({0, 0, 5});               // in view
+    AddBox({0, 0, -200});            // far behind
+    AddBox({400, 0, 300});           // far to the side
+    auto& big = AddBox({0, 0, -30}); // behind, but reaching past the camera
+    big.gameObject().transform().SetLocalScale({1, 1, 70});
+    auto& near = AddBox({0, 0, -5}); // just behind: only its shadow shows
+    engine.RunFrames(1);
+    EXPECT_EQ(render.lastFrame().objectCount, 2) << "without a sun the box behind casts nothing";
+    EXPECT_EQ(render.lastFrame().culledCount, 3);
+
+    auto& sun = GameObject::Create("Sun");
+    sun.transform().SetEulerAngles({90, 0, 0}); // straight down
+    sun.AddComponent<Light>().type = LightType::Directional;
+    engine.RunFrames(1);
+    EXPECT_EQ(render.lastFrame().objectCount, 3);
+    near.castShadows = false;
+    engine.RunFrames(1);
+    EXPECT_EQ(render.lastFrame().objectCount, 2);
+}
+
 TEST_F(Rendering, WithoutACameraOnlyTheClearHappens) {
     AddBox({0, 0, 0});
     engine.RunFrames(1);
