@@ -61,7 +61,7 @@ Sandbox::Sandbox(Renderer renderer) {
     _ready = renderer == Renderer::Null || (backend && backend->hasGl());
     if (!backend)
         backend = std::make_unique<NullBackend>(kWidth, kHeight);
-    App::AddSystems(*_engine, std::move(backend), false);
+    auto& render = App::AddSystems(*_engine, std::move(backend), false);
     content::Setup(content::GameOptions{}, _folder);
     CrateTemplate();
 
@@ -78,6 +78,8 @@ Sandbox::Sandbox(Renderer renderer) {
         Log::Error("The sandbox did not load");
         _ready = false;
     }
+    // From here GL draws every frame, as in a window (a headless game run draws only the ones it reads).
+    render.SetDrawsEveryFrame(true);
 }
 
 Sandbox::~Sandbox() {

@@ -27,6 +27,10 @@ constexpr int kBurst = 500;
 struct Counts {
     int warm, timed, burstAfter, steady, teardowns;
 };
+// Headless GL frames cost tens of milliseconds (Mesa's software rasteriser): fewer of them.
+Counts ForGl(Counts c) {
+    return {c.warm / 4, c.timed / 3, c.burstAfter / 2, c.steady / 2, c.teardowns};
+}
 
 // Crate positions of a loose heap in front of the player, the same for both sides.
 std::vector<engine::Vector3> Heap(int count, unsigned seed) {
@@ -205,20 +209,23 @@ int main(int argc, char** argv) {
         Profile(bareBullet, std::atoi(argv[bareBullet ? 3 : 2]), std::atoi(argv[bareBullet ? 4 : 3]));
         return 0;
     }
-    bool quick = false, nullOnly = false;
+    bool quick = false, nullOnly = false, glOnly = false;
     for (int i = 1; i < argc; ++i) {
         quick = quick || std::strcmp(argv[i], "--quick") == 0;
         nullOnly = nullOnly || std::strcmp(argv[i], "--null") == 0;
+        glOnly = glOnly || std::strcmp(argv[i], "--gl") == 0;
     }
     Counts counts = quick ? Counts{20, 60, 30, 120, 1} : Counts{60, 300, 60, 600, 3};
     std::printf("bench_frame%s: the sandbox with N crates against bare Bullet on the same bodies,\n"
                 "0.02 s steps in 1/60 s frames, both in this run\n",
                 quick ? " --quick" : "");
-    SteadyRows(Sandbox::Renderer::Null, counts);
-    Burst(Sandbox::Renderer::Null, counts);
-    if (!nullOnly && SteadyRows(Sandbox::Renderer::Gl, counts)) {
-        Burst(Sandbox::Renderer::Gl, counts);
-        SteadyGl(counts);
+    if (!glOnly) {
+        SteadyRows(Sandbox::Renderer::Null, counts);
+        Burst(Sandbox::Renderer::Null, counts);
+    }
+    if (!nullOnly && SteadyRows(Sandbox::Renderer::Gl, ForGl(counts))) {
+        Burst(Sandbox::Renderer::Gl, ForGl(counts));
+        SteadyGl(ForGl(counts));
     }
     std::printf("\ngoals (ratios of this run)\n");
     for (auto& goal : goals)

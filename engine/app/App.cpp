@@ -173,7 +173,10 @@ App::App(AppOptions options) : _options(std::move(options)) {}
 
 RenderSystem& App::AddSystems(Engine& engine, std::unique_ptr<RenderBackend> backend, bool audioDevice) {
     engine.AddSystem<PhysicsSystem>();
+    const bool headlessGl = backend && backend->hasGl() && !backend->isWindow();
     auto& render = engine.AddSystem<RenderSystem>(std::move(backend));
+    // Headless runs draw through EGL only the frames whose pixels are read (screenshots).
+    render.SetDrawsEveryFrame(!headlessGl);
     engine.AddSystem<UISystem>();
     UiRenderer::AttachTo(render);
     engine.AddSystem<TweenSystem>();

@@ -28,7 +28,8 @@ public:
     const AppOptions& options() const { return _options; }
 
     // The systems of a run, in the main loop's order (physics, drawing on `backend`, UI and its renderer,
-    // tweens, audio to the device or nowhere); benchmarks build the same frame with it.
+    // tweens, audio to the device or nowhere); benchmarks build the same frame with it. Headless GL draws
+    // only the frames that are read.
     static RenderSystem& AddSystems(Engine& engine, std::unique_ptr<RenderBackend> backend, bool audioDevice);
 
 private:

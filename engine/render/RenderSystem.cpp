@@ -19,6 +19,20 @@ RenderSystem* RenderSystem::current() {
 }
 
 void RenderSystem::Render() {
+    if (_drawsEveryFrame) {
+        Draw();
+        return;
+    }
+    Screen::SetSize(_backend->width(), _backend->height());
+    _drawnNow = false;
+}
+
+void RenderSystem::DrawForRead() {
+    if (!_drawnNow)
+        Draw();
+}
+
+void RenderSystem::Draw() {
     _backend->BeginFrame();
     int width = _backend->width(), height = _backend->height();
     Screen::SetSize(width, height);
@@ -36,6 +50,7 @@ void RenderSystem::Render() {
         overlay(width, height);
     _backend->Present();
     ++_framesRendered;
+    _drawnNow = true;
 }
 
 int RenderSystem::AddOverlay(Overlay overlay) {

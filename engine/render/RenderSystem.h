@@ -25,6 +25,12 @@ public:
     static RenderSystem* current();
 
     void Render() override;
+    // Whether Render draws every frame (the default). Headless game runs turn it off, so a frame is drawn
+    // only when its pixels are read: Screenshot::Save calls DrawForRead first.
+    bool drawsEveryFrame() const { return _drawsEveryFrame; }
+    void SetDrawsEveryFrame(bool every) { _drawsEveryFrame = every; }
+    // Draws the scene as it stands now, unless this frame was drawn already.
+    void DrawForRead();
 
     // Overlays run in the order added, after the 3D pass, with the target's size in pixels.
     int AddOverlay(Overlay overlay);
@@ -38,9 +44,11 @@ public:
     // Statistics of the last frame.
     int drawCalls() const { return _drawCalls; }
     const RenderFrame& lastFrame() const { return _frame; }
-    long framesRendered() const { return _framesRendered; }
+    long framesRendered() const { return _framesRendered; } // frames drawn
 
 private:
+    void Draw();
+
     std::unique_ptr<RenderBackend> _backend;
     FrameBuilder _builder;
     RenderFrame _frame;
@@ -49,6 +57,8 @@ private:
     int _nextId = 1;
     int _drawCalls = 0;
     long _framesRendered = 0;
+    bool _drawsEveryFrame = true;
+    bool _drawnNow = false; // the last frame (or a read since) was drawn
 };
 
 } // namespace engine

@@ -16,6 +16,7 @@ bool Screenshot::Save(const std::string& path) {
         Log::Warning("Screenshot {0} skipped: no render system", path);
         return false;
     }
+    system->DrawForRead();
     return Save(system->backend(), path);
 }
 

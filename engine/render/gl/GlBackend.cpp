@@ -27,7 +27,7 @@ GlBackend::GlBackend(std::unique_ptr<GlContext> context) : _context(std::move(co
                     _depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) &&
                     _outline.Build("outline", shaders::kOutlineVertex, shaders::kFlatFragment) &&
                     _unlit.Build("unlit", shaders::kUnlitVertex, shaders::kFlatFragment);
-    glGenBuffers(1, &_instanceBuffer);
+    glGenBuffers(kInstanceBuffers, _instanceBuffers);
     glGenVertexArrays(1, &_unlitArray);
     glGenBuffers(1, &_unlitBuffer);
     glBindVertexArray(_unlitArray);
@@ -50,7 +50,7 @@ GlBackend::~GlBackend() {
     FreeTargets();
     glDeleteFramebuffers(1, &_shadowFramebuffer);
     glDeleteTextures(1, &_shadowTexture);
-    glDeleteBuffers(1, &_instanceBuffer);
+    glDeleteBuffers(kInstanceBuffers, _instanceBuffers);
     glDeleteBuffers(1, &_unlitBuffer);
     glDeleteVertexArrays(1, &_unlitArray);
 }
@@ -125,9 +125,16 @@ void GlBackend::UploadInstances(const RenderFrame& frame) {
         _outlineStart.push_back(_instances.size());
         _instances.insert(_instances.end(), batch.instances.begin(), batch.instances.end());
     }
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, _instances.size() * sizeof(InstanceData), _instances.data(),
-                 GL_STREAM_DRAW);
+    _instanceSlot = (_instanceSlot + 1) % kInstanceBuffers;
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffers[_instanceSlot]);
+    const size_t bytes = _instances.size() * sizeof(InstanceData);
+    size_t& capacity = _instanceCapacity[_instanceSlot];
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (bytes > 0)
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instances.data());
 }
 
 int GlBackend::DrawBatch(const MeshBatch& batch, size_t firstInstance) {
@@ -135,7 +142,7 @@ int GlBackend::DrawBatch(const MeshBatch& batch, size_t firstInstance) {
     if (mesh.indexCount == 0 || batch.instances.empty())
         return 0;
     glBindVertexArray(mesh.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffers[_instanceSlot]);
     const size_t base = firstInstance * sizeof(InstanceData);
     for (int column = 0; column < 4; ++column) {
         glEnableVertexAttribArray(3 + column);
@@ -313,6 +320,10 @@ void GlBackend::Present() {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         _context->SwapBuffers();
+    } else {
+        // Without a swap nothing holds the driver back: it would queue frame after frame and then render
+        // a pile of them in one long stall. A headless frame ends when it is drawn.
+        glFinish();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
 }

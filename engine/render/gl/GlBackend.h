@@ -8,6 +8,7 @@
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlProgram.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace engine {
@@ -47,7 +48,13 @@ private:
     int _width = 0, _height = 0;
     unsigned _framebuffer = 0, _colorBuffer = 0, _depthBuffer = 0;
     unsigned _shadowFramebuffer = 0, _shadowTexture = 0;
-    unsigned _instanceBuffer = 0, _unlitArray = 0, _unlitBuffer = 0;
+    // Instance data goes to a few buffers in turn, each kept at its size (grown, never shrunk), so a frame
+    // neither respecifies nor overwrites a buffer that a frame still in flight reads.
+    static constexpr int kInstanceBuffers = 3;
+    unsigned _instanceBuffers[kInstanceBuffers] = {};
+    size_t _instanceCapacity[kInstanceBuffers] = {};
+    int _instanceSlot = 0;
+    unsigned _unlitArray = 0, _unlitBuffer = 0;
     GlProgram _lit, _depth, _outline, _unlit;
     GlMeshCache _meshes;
     std::vector<InstanceData> _instances;

@@ -77,6 +77,21 @@ TEST_F(Rendering, RenderersOutOfViewAreCulledUnlessTheyCastAShadowIntoIt) {
     EXPECT_EQ(render.lastFrame().objectCount, 2);
 }
 
+TEST_F(Rendering, DrawingOnReadDrawsAFrameOnlyWhenItsPixelsAreRead) {
+    render.SetDrawsEveryFrame(false);
+    AddCamera();
+    AddBox({0, 0, 0});
+    engine.RunFrames(3);
+    EXPECT_EQ(render.framesRendered(), 0);
+    render.DrawForRead();
+    render.DrawForRead();
+    EXPECT_EQ(render.framesRendered(), 1) << "the same frame is read twice, drawn once";
+    EXPECT_EQ(render.lastFrame().objectCount, 1);
+    engine.RunFrames(1);
+    EXPECT_FALSE(Screenshot::Save("unused.png")) << "no pixels on the null backend, but it drew";
+    EXPECT_EQ(render.framesRendered(), 2);
+}
+
 TEST_F(Rendering, WithoutACameraOnlyTheClearHappens) {
     AddBox({0, 0, 0});
     engine.RunFrames(1);
