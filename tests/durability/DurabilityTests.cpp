@@ -137,8 +137,10 @@ pid_t StartGame(const std::filesystem::path& folder, const std::filesystem::path
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
-    std::vector<std::string> args = {POCKET_GAME,     "--headless", "--data-dir",
-                                     folder.string(), "--script",   script.string()};
+    // No ad fills: the runs are about the save, and an ad screen would wait for a close tap that the script
+    // never gives (headless frames are quick, so a run plays past the first interstitial's delay).
+    std::vector<std::string> args = {POCKET_GAME,  "--headless",    "--ads",    "nofill",
+                                     "--data-dir", folder.string(), "--script", script.string()};
     std::vector<char*> argv;
     for (auto& arg : args)
         argv.push_back(arg.data());
