@@ -5,15 +5,16 @@
 namespace engine {
 
 Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
+    // The rotated axes straight from the quaternion (the same rotation as q * v), scaled.
     Quaternion q = Quaternion::Normalize(rotation);
-    Vector3 columns[3] = {q * Vector3::right() * scale.x, q * Vector3::up() * scale.y,
-                          q * Vector3::forward() * scale.z};
+    const float x2 = q.x + q.x, y2 = q.y + q.y, z2 = q.z + q.z;
+    const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
+    const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
+    const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
     Matrix4x4 r;
-    for (int c = 0; c < 3; ++c) {
-        for (int row = 0; row < 3; ++row) {
-            r(row, c) = columns[c][row];
-        }
-    }
+    r(0, 0) = (1 - (yy + zz)) * scale.x, r(1, 0) = (xy + wz) * scale.x, r(2, 0) = (xz - wy) * scale.x;
+    r(0, 1) = (xy - wz) * scale.y, r(1, 1) = (1 - (xx + zz)) * scale.y, r(2, 1) = (yz + wx) * scale.y;
+    r(0, 2) = (xz + wy) * scale.z, r(1, 2) = (yz - wx) * scale.z, r(2, 2) = (1 - (xx + yy)) * scale.z;
     r(0, 3) = position.x;
     r(1, 3) = position.y;
     r(2, 3) = position.z;

@@ -67,8 +67,17 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-    return _parent ? _parent->localToWorldMatrix() * local : local;
+    // Kept until this transform or a parent changes: the parts of one object share their root's.
+    const unsigned now = version();
+    if (_worldAt != now) {
+        if (_localAt != _version) {
+            _local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+            _localAt = _version;
+        }
+        _world = _parent ? _parent->localToWorldMatrix() * _local : _local;
+        _worldAt = now;
+    }
+    return _world;
 }
 Matrix4x4 Transform::worldToLocalMatrix() const {
     return localToWorldMatrix().Inverse();

@@ -81,6 +81,10 @@ private:
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();
     unsigned _version = 0;
+    // Cached matrices: the local TRS as of _version `_localAt`, localToWorldMatrix() as of version()
+    // `_worldAt`.
+    mutable Matrix4x4 _local, _world;
+    mutable unsigned _localAt = ~0u, _worldAt = ~0u;
 };
 
 } // namespace engine

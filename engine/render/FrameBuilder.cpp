@@ -44,6 +44,12 @@ void PushQuad(std::vector<ColorVertex>& out, Vector3 a, Vector3 b, Vector3 c, Ve
 } // namespace
 
 void FrameBuilder::Build(RenderFrame& frame, int width, int height) {
+    // The last frame's instance lists keep their storage for this frame's batches.
+    for (auto* list : {&frame.batches, &frame.outlines})
+        for (auto& batch : *list) {
+            batch.instances.clear();
+            _spare.push_back(std::move(batch.instances));
+        }
     frame.Reset();
     frame.width = width;
     frame.height = height;
@@ -92,10 +98,14 @@ void FrameBuilder::Build(RenderFrame& frame, int width, int height) {
 }
 
 void FrameBuilder::AddRenderers(RenderFrame& frame, Engine& engine) {
-    // An object's last enabled outline decides.
+    // An object's last enabled outline decides; most are off (no width), and then nothing is looked up.
     _outlines.clear();
-    EnabledList<Outline>::Of(engine).ForEach(
-        [&](const Outline& o) { _outlines[&o.gameObject()] = o.visible() ? &o : nullptr; });
+    EnabledList<Outline>::Of(engine).ForEach([&](const Outline& o) {
+        if (o.visible())
+            _outlines[&o.gameObject()] = &o;
+        else if (!_outlines.empty())
+            _outlines.erase(&o.gameObject());
+    });
     const Frustum view(frame.projection * frame.view);
     std::optional<Frustum> shadowBox;
     if (frame.sun.present && frame.sun.shadows)
@@ -120,6 +130,14 @@ void FrameBuilder::AddRenderers(RenderFrame& frame, Engine& engine) {
     });
 }
 
+std::vector<InstanceData> FrameBuilder::Spare() {
+    if (_spare.empty())
+        return {};
+    auto list = std::move(_spare.back());
+    _spare.pop_back();
+    return list;
+}
+
 void FrameBuilder::SetCamera(RenderFrame& frame, const Camera& camera) {
     frame.hasCamera = true;
     frame.clearColor = camera.backgroundColor;
@@ -136,7 +154,7 @@ void FrameBuilder::AddRenderer(RenderFrame& frame, const MeshRenderer& renderer,
     BatchKey key{renderer.mesh.get(), material.color.a < 1.0f, renderer.castShadows};
     auto [it, added] = _batchIndex.try_emplace(key, frame.batches.size());
     if (added)
-        frame.batches.push_back({renderer.mesh, key.blended, key.castShadows, false, {}});
+        frame.batches.push_back({renderer.mesh, key.blended, key.castShadows, false, Spare()});
     Color color = material.color + Color{material.emission.r, material.emission.g, material.emission.b, 0};
     Fill(frame.batches[it->second].instances.emplace_back(), model, color, material.glow);
     ++frame.objectCount;
@@ -147,7 +165,7 @@ void FrameBuilder::AddRenderer(RenderFrame& frame, const MeshRenderer& renderer,
     BatchKey outlineKey{renderer.mesh.get(), outline->outlineMode == Outline::Mode::OutlineAll, false};
     auto [oit, oadded] = _outlineIndex.try_emplace(outlineKey, frame.outlines.size());
     if (oadded)
-        frame.outlines.push_back({renderer.mesh, false, false, outlineKey.blended, {}});
+        frame.outlines.push_back({renderer.mesh, false, false, outlineKey.blended, Spare()});
     Fill(frame.outlines[oit->second].instances.emplace_back(), model, outline->outlineColor,
          outline->outlineWidth);
 }

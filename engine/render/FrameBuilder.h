@@ -41,9 +41,12 @@ private:
     void AddLine(RenderFrame& frame, const LineRenderer& line);
     void AddParticles(RenderFrame& frame, const ParticleSystem& system);
     void FitShadow(RenderFrame& frame, const Camera& camera);
+    // An empty instance list, with the storage of an earlier frame's when there is one.
+    std::vector<InstanceData> Spare();
 
     std::unordered_map<BatchKey, size_t, KeyHash> _batchIndex, _outlineIndex;
     std::unordered_map<const GameObject*, const Outline*> _outlines;
+    std::vector<std::vector<InstanceData>> _spare;
     Vector3 _cameraRight, _cameraUp;
 };
 

@@ -79,9 +79,11 @@ void PhysicsWorld::CheckMoved() {
         unsigned version = c->owner->transform().version();
         if (version == c->version)
             continue;
-        // A collider on its own body's object moves with it; bodies that come or go re-resolve the
-        // colliders below them, so only a collider away from its body's object can have been reparented.
-        bool onItsBody = c->attached && &c->attached->gameObject() == &c->owner->gameObject();
+        // A collider on its body's object or right below it moves with it; bodies that come or go
+        // re-resolve the colliders below them, so only a collider further away can have been reparented.
+        const Transform& t = c->owner->transform();
+        bool onItsBody =
+            c->attached && (&c->attached->transform() == &t || &c->attached->transform() == t.parent());
         if (!onItsBody && NearestBody(*c->owner) != c->attached)
             MarkPending(*c); // reparented under another body, or out from under its own
         else if (!c->object)
