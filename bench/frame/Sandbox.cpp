@@ -62,13 +62,17 @@ Sandbox::Sandbox(Renderer renderer) {
     if (!backend)
         backend = std::make_unique<NullBackend>(kWidth, kHeight);
     auto& render = App::AddSystems(*_engine, std::move(backend), false);
-    content::Setup(content::GameOptions{}, _folder);
+    // No ad fills: an interstitial would stop game time in the middle of the measured frames.
+    content::GameOptions options;
+    options.adsMode = "nofill";
+    content::Setup(options, _folder);
     CrateTemplate();
 
-    // The player's way in: start-up into the main menu, then the sandbox with the first map.
+    // The player's way in: start-up (into the main menu, or the tutorial on a first run), then the sandbox
+    // with the first map.
     using Management::GameScenes;
     _engine->LoadSceneNow(GameScenes::startup.buildIndex);
-    for (int i = 0; i < 900 && activeScene() != GameScenes::mainMenu.buildIndex; ++i)
+    for (int i = 0; i < 900 && activeScene() == GameScenes::startup.buildIndex; ++i)
         Frame();
     Management::InterSceneSettings::sandBoxLevelId = 0;
     SceneManager::LoadScene(GameScenes::sandBox.buildIndex);
