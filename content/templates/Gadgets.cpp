@@ -1,6 +1,8 @@
 #include "content/templates/Gadgets.h"
 
 #include "content/templates/ConstructionTemplate.h"
+#include "content/templates/Effects.h"
+#include "content/templates/GadgetBehaviours.h"
 
 namespace content {
 
@@ -52,18 +54,28 @@ void TurretShape(Parts& p) {
     p.Cylinder(steel, {0, 0.6f, 0}, 0.3f, 0.6f);
     auto& head = p.Box({0.35f, 0.45f, 0.3f, 1}, {0, 1.05f, 0}, {0.6f, 0.35f, 0.7f});
     head.SetName("Head");
-    p.Cylinder(dark, {0, 1.05f, 0.6f}, 0.1f, 0.6f, {90, 0, 0});
+    p.Cylinder(dark, {0, 1.05f, 0.6f}, 0.1f, 0.6f, {90, 0, 0}).SetName("Gun");
+}
+
+// A gadget: its shape, and what it does (GadgetBehaviours.cpp).
+ConstructionTemplate Gadget(const char* name, float mass, ConstructionTemplate::Shape shape,
+                            void (*behaviour)(engine::GameObject&)) {
+    ConstructionTemplate gadget{name, mass, std::move(shape)};
+    gadget.behaviour = behaviour;
+    return gadget;
 }
 } // namespace
 
 void RegisterGadgetTemplates() {
-    RegisterConstruction({"ExplosiveBarrel", 30, BarrelShape});
-    RegisterConstruction({"Mine", 3, MineShape});
-    RegisterConstruction({"Firework", 2, FireworkShape});
-    RegisterConstruction({"Trampoline", 20, TrampolineShape});
-    RegisterConstruction({"RocketEngine", 8, RocketEngineShape});
-    RegisterConstruction({"NeonLight", 2, NeonLightShape});
-    RegisterConstruction({"Turret", 60, TurretShape});
+    SynthesiseGadgetSounds();
+    RegisterEffectTemplates();
+    RegisterConstruction(Gadget("ExplosiveBarrel", 30, BarrelShape, ExplosiveBarrelBehaviour));
+    RegisterConstruction(Gadget("Mine", 3, MineShape, MineBehaviour));
+    RegisterConstruction(Gadget("Firework", 2, FireworkShape, FireworkBehaviour));
+    RegisterConstruction(Gadget("Trampoline", 20, TrampolineShape, TrampolineBehaviour));
+    RegisterConstruction(Gadget("RocketEngine", 8, RocketEngineShape, RocketEngineBehaviour));
+    RegisterConstruction(Gadget("NeonLight", 2, NeonLightShape, NeonLightBehaviour));
+    RegisterConstruction(Gadget("Turret", 60, TurretShape, TurretBehaviour));
 }
 
 } // namespace content
