@@ -7,6 +7,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/templates/Catalogue.h"
 #include "content/templates/PlayerScriptHooks.h"
+#include "content/testing/ScenarioSteps.h"
 
 #include <fstream>
 
@@ -18,6 +19,7 @@ void Setup(const GameOptions& options, const std::filesystem::path& dataFolder) 
     RegisterTemplates();
     RegisterScenes();
     InstallScriptHooks();
+    InstallScenarioSteps();
     if (options.demo && !std::filesystem::exists(dataFolder / "remote-config.json"))
         std::ofstream(dataFolder / "remote-config.json") << "{\"ad_delay\": " << kDemoAdDelaySeconds << "}\n";
     if (options.demo)
