@@ -13,9 +13,11 @@ fi
 cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev
+# A minute of random play across every scene under the sanitizers, watching memory.
+bash scripts/soak.sh 1
 cmake --preset release
 cmake --build --preset release
 # The whole-frame benchmark in short iterations: its ratios against bare Bullet, for the log.
 build/release/bench/bench_frame --quick
-# A short, bounded fuzzing run of the save readers.
+# A short, bounded fuzzing run of every file reader.
 FUZZ_SECONDS="${FUZZ_SECONDS:-15}" bash scripts/fuzz.sh
