@@ -40,6 +40,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--remote-config") {
             if (!value(v))
                 return parsed;
+            if (v.empty()) {
+                parsed.error = "--remote-config wants a path, got ''";
+                return parsed;
+            }
             game.remoteConfig = v;
         } else if (arg == "--ads") {
             if (!value(v))

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds each libFuzzer target with clang-14 straight from the reader sources and runs it for a bounded
 # time (FUZZ_SECONDS, 20 by default): every file the game reads (the save's unlock list and cooldown date,
-# the preference store's values, the remote configuration, the ad settings). Fails on a crash, a sanitizer
+# the preference store's values, the remote configuration, the ad settings, automation scripts). Fails on a crash, a sanitizer
 # report or a broken invariant.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,8 +34,11 @@ build pref_values tests/fuzz/PrefValuesFuzz.cpp "${prefs_sources[@]}" "${date_so
 build remote_config tests/fuzz/RemoteConfigFuzz.cpp sdk/analytics/RemoteConfigText.cpp sdk/analytics/RemoteValue.cpp
 build ad_settings tests/fuzz/AdSettingsFuzz.cpp sdk/ads/AdNetworkSettings.cpp sdk/ads/AdsMode.cpp \
     engine/core/TextFile.cpp engine/core/Log.cpp
+build script tests/fuzz/ScriptFuzz.cpp engine/app/ScriptRunner.cpp engine/app/ScriptVerbs.cpp \
+    engine/core/TextFile.cpp engine/core/Log.cpp
 run storage_items tests/fuzz/seeds/storage_items
 run packed_date tests/fuzz/seeds/packed_date
 run pref_values tests/fuzz/seeds/pref_values
 run remote_config tests/fuzz/seeds/remote_config
 run ad_settings tests/fuzz/seeds/ad_settings
+run script tests/fuzz/seeds/script

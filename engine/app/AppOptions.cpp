@@ -51,12 +51,14 @@ bool ParseAppOption(const std::vector<std::string>& args, size_t& i, AppOptions&
             error = "--seconds wants a number of seconds, got '" + v + "'";
         else
             o.seconds = s;
-    } else if (arg == "--data-dir") {
-        if (value())
-            o.dataDir = v;
-    } else if (arg == "--script") {
-        if (value())
-            o.script = v;
+    } else if (arg == "--data-dir" || arg == "--script") {
+        if (!value())
+            return true;
+        // An empty path would mean the current folder, or no script at all.
+        if (v.empty())
+            error = arg + " wants a path, got ''";
+        else
+            (arg == "--data-dir" ? o.dataDir : o.script) = v;
     } else if (arg == "--size") {
         if (!value())
             return true;

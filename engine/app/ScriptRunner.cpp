@@ -1,6 +1,7 @@
 #include "engine/app/ScriptRunner.h"
 
-#include <fstream>
+#include "engine/core/TextFile.h"
+
 #include <sstream>
 
 namespace engine {
@@ -43,6 +44,9 @@ ScriptRunner ScriptRunner::FromText(const std::string& text) {
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
+        // A script saved with Windows line ends reads as the same steps.
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         bool ok = true;
         auto words = Words(line, ok);
         if (!ok) {
@@ -68,15 +72,14 @@ ScriptRunner ScriptRunner::FromText(const std::string& text) {
 }
 
 ScriptRunner ScriptRunner::FromFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
+    const TextFile::Result read = TextFile::Read(file);
+    if (read.status != TextFile::Status::Read) {
         ScriptRunner runner;
-        runner._error = "cannot read script " + file.string();
+        runner._error = "cannot read script " + file.string() + " (" +
+                        (read.status == TextFile::Status::Missing ? "no such file" : read.error) + ")";
         return runner;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return FromText(text.str());
+    return FromText(read.text);
 }
 
 bool ScriptRunner::Fail(const ScriptStep& step, const std::string& seen) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -12,9 +13,17 @@ namespace {
 // How long wait-scene and wait-shown wait before they fail, unscaled seconds.
 constexpr double kReachTimeoutSeconds = 30;
 
+// A finite number that fits a float: "nan", "inf" or 1e300 would leave the camera or a stick broken for good.
 bool Number(const std::string& text, double& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out) &&
+           std::fabs(out) <= std::numeric_limits<float>::max();
+}
+
+// A scene's build index: a whole number from 0 up.
+bool SceneIndex(const std::string& text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= 0;
 }
 
 // A step that lasts: `begin` runs on its first frame, then it waits until its seconds are up and lets go
@@ -75,10 +84,10 @@ StepResult Joystick(StepContext& c) {
 }
 
 StepResult WaitScene(StepContext& c) {
-    double index = 0;
-    if (!Number(c.args[0], index))
+    int index = 0;
+    if (!SceneIndex(c.args[0], index))
         return c.Fail("not a scene index");
-    return Reach(c, c.host.ActiveScene() == static_cast<int>(index));
+    return Reach(c, c.host.ActiveScene() == index);
 }
 
 StepResult WaitShown(StepContext& c) {
@@ -126,8 +135,10 @@ StepResult Screenshot(StepContext& c) {
 }
 
 StepResult ExpectScene(StepContext& c) {
-    double index = 0;
-    if (!Number(c.args[0], index) || c.host.ActiveScene() != static_cast<int>(index))
+    int index = 0;
+    if (!SceneIndex(c.args[0], index))
+        return c.Fail("not a scene index");
+    if (c.host.ActiveScene() != index)
         return c.Fail("active scene " + std::to_string(c.host.ActiveScene()));
     return StepResult::Done;
 }

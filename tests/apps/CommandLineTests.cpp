@@ -21,7 +21,8 @@ TEST(CommandLine, TheEngineAndTheGameEachGetTheirOptions) {
 
 TEST(CommandLine, BadOptionsOfEitherSideGiveAMessage) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--ads", "maybe"}, {"--ads"}, {"--remote-config"}, {"--frames", "ten"}, {"--bogus"},
+        {"--ads", "maybe"},      {"--ads"},           {"--remote-config"},
+        {"--remote-config", ""}, {"--frames", "ten"}, {"--bogus"},
     };
     for (auto& args : bad)
         EXPECT_FALSE(ParseCommandLine(args).error.empty()) << args[0];

@@ -32,7 +32,8 @@ TEST(Options, GoodOptionsParseAndBadOnesGiveAMessage) {
     EXPECT_EQ(good.width, 800);
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seconds", "nan"}, {"--size", "10x10"},
+        {"--frames"},        {"--frames", "ten"}, {"--frames", "-1"}, {"--seconds", "nan"},
+        {"--size", "10x10"}, {"--data-dir", ""},  {"--script", ""},
     };
     for (auto& args : bad) {
         AppOptions options;
@@ -227,4 +228,48 @@ TEST(Script, APressHoldsTheUIObjectUntilTheRelease) {
     EXPECT_FALSE(host.pressed);
     for (const char* failing : {"press Missing\n", "release\n"})
         EXPECT_EQ(Play(host, failing), ScriptRunner::Status::Failed) << failing;
+}
+
+TEST(Script, NumbersThatAreNotFiniteAndScenesThatAreNotWholeFailTheirStepWithAClearMessage) {
+    const struct {
+        const char* step;
+        const char* seen;
+    } cases[] = {
+        {"look nan nan", "look wants yaw and pitch degrees"},
+        {"look inf 0", "look wants yaw and pitch degrees"},
+        {"look 1e300 0", "look wants yaw and pitch degrees"},
+        {"joystick nan 0 1", "joystick wants x y seconds"},
+        {"drag Card 1e39 0", "drag wants dx dy pixels"},
+        {"wait nan", "not a number of seconds"},
+        {"wait-scene 1e30", "not a scene index"},
+        {"wait-scene 1.5", "not a scene index"},
+        {"wait-scene -1", "not a scene index"},
+        {"expect-scene 99999999999", "not a scene index"},
+    };
+    for (const auto& c : cases) {
+        FakeHost host;
+        auto runner = ScriptRunner::FromText(std::string(c.step) + "\n");
+        ASSERT_TRUE(runner.error().empty()) << c.step;
+        EXPECT_EQ(runner.Tick(host, 0), ScriptRunner::Status::Failed) << c.step;
+        EXPECT_NE(runner.error().find(std::string("seen: ") + c.seen), std::string::npos)
+            << c.step << ": " << runner.error();
+    }
+}
+
+TEST(Script, AScriptWithWindowsLineEndsPlaysTheSameSteps) {
+    FakeHost host;
+    host.prefs["Tutorial"] = "1";
+    auto runner = ScriptRunner::FromText("wait-scene 0\r\ntap Play\r\nexpect-pref Tutorial 1\r\nquit\r\n");
+    ASSERT_TRUE(runner.error().empty()) << runner.error();
+    EXPECT_EQ(runner.Tick(host, 0), ScriptRunner::Status::Passed) << runner.error();
+    EXPECT_EQ(host.events, std::vector<std::string>{"tap Play"});
+}
+
+TEST(Script, AScriptPathThatIsAFolderOrMissingIsAnErrorNamingIt) {
+    const auto folder = std::filesystem::temp_directory_path();
+    const auto missing = folder / "no-such-script-here.script";
+    EXPECT_EQ(ScriptRunner::FromFile(folder).error(),
+              "cannot read script " + folder.string() + " (not a regular file)");
+    EXPECT_EQ(ScriptRunner::FromFile(missing).error(),
+              "cannot read script " + missing.string() + " (no such file)");
 }
