@@ -56,7 +56,8 @@ void InChild(const std::function<void()>& prepare, const std::function<std::stri
         testing::ExitedWithCode(0), "");
 }
 
-// Permissions only bind a user other than root; tests running as root check as nobody.
+// Permissions only bind a user other than root; tests running as root check as nobody (who may read what
+// root made, but neither write into root's folders nor read a file without permissions).
 void BecomeAnOrdinaryUser() {
     if (getuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
         std::_Exit(2);
@@ -91,7 +92,12 @@ TEST_F(PrefFallbackTest, ASaveWhoseJournalCannotBeMadeIsPlayedFromACopyAndLeftAs
 
 TEST_F(PrefFallbackTest, ASaveInAFolderTheGameMayNotWriteIsPlayedFromACopy) {
     const std::string before = Bytes();
+    namespace fs = std::filesystem;
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read |
+                                       fs::perms::others_exec);
     InChild(BecomeAnOrdinaryUser, [&] { return CheckReadOnlyCopy(file); });
+    fs::permissions(folder.path(), fs::perms::owner_all, fs::perm_options::add);
     EXPECT_EQ(Bytes(), before);
     EXPECT_FALSE(AnythingMovedAside());
 }
