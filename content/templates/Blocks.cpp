@@ -1,6 +1,7 @@
 #include "content/templates/Blocks.h"
 
 #include "content/templates/ConstructionTemplate.h"
+#include "content/templates/Cuttable.h"
 
 namespace content {
 
@@ -14,22 +15,30 @@ const Color planks{0.78f, 0.6f, 0.38f, 1};
 const Color crateWood{0.72f, 0.5f, 0.26f, 1};
 const Color crateEdge{0.45f, 0.3f, 0.15f, 1};
 
+// Blocks, planks, balls and crates can be cut by the katana (their solid parts; stripes are not cut).
+void Cuttable(ConstructionTemplate definition) {
+    definition.behaviour = [](engine::GameObject& root) {
+        MakeCuttable(root, true);
+    };
+    RegisterConstruction(std::move(definition));
+}
+
 void Block(const char* name, float size, float mass, Color color) {
-    RegisterConstruction({name, mass, [=](Parts& p) {
-                              p.Box(color, {0, size / 2, 0}, {size, size, size});
-                          }});
+    Cuttable({name, mass, [=](Parts& p) {
+                  p.Box(color, {0, size / 2, 0}, {size, size, size});
+              }});
 }
 
 void Plank(const char* name, float length, float mass) {
-    RegisterConstruction({name, mass, [=](Parts& p) {
-                              p.Box(planks, {0, 0.1f, 0}, {length, 0.2f, 0.6f});
-                          }});
+    Cuttable({name, mass, [=](Parts& p) {
+                  p.Box(planks, {0, 0.1f, 0}, {length, 0.2f, 0.6f});
+              }});
 }
 
 void Ball(const char* name, float diameter, float mass, Color color) {
-    RegisterConstruction({name, mass, [=](Parts& p) {
-                              p.Ball(color, {0, diameter / 2, 0}, diameter);
-                          }});
+    Cuttable({name, mass, [=](Parts& p) {
+                  p.Ball(color, {0, diameter / 2, 0}, diameter);
+              }});
 }
 
 void CrateShape(Parts& p) {
@@ -64,10 +73,10 @@ void RegisterBlockTemplates() {
     Plank("LongPlank", 6, 24);
     Ball("Ball", 0.8f, 6, {0.9f, 0.25f, 0.3f, 1});
     Ball("BigBall", 2, 60, {0.25f, 0.5f, 0.95f, 1});
-    RegisterConstruction({"Crate", 25, CrateShape});
-    RegisterConstruction({"Ramp", 80, RampShape});
-    RegisterConstruction({"Log", 30, LogShape});
-    RegisterConstruction({"Cone", 10, ConeShape});
+    Cuttable({"Crate", 25, CrateShape});
+    Cuttable({"Ramp", 80, RampShape});
+    Cuttable({"Log", 30, LogShape});
+    Cuttable({"Cone", 10, ConeShape});
 }
 
 } // namespace content

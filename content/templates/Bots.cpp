@@ -3,6 +3,7 @@
 #include "content/Layers.h"
 #include "content/templates/Characters.h"
 #include "content/templates/ConstructionTemplate.h"
+#include "content/templates/Cuttable.h"
 #include "content/templates/Weapons.h"
 #include "engine/core/Object.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -38,6 +39,7 @@ void Character(engine::GameObject& root, const char* team) {
     root.AddComponent<kit::CharacterController>();
     root.AddComponent<kit::AutoDestroy>().delay = 4;
     AddHealthBar(root, health);
+    MakeCuttable(root);
 }
 
 void Bot(const char* name, ConstructionTemplate::Shape shape,

@@ -5,8 +5,10 @@
 #include "content/templates/Buildings.h"
 #include "content/templates/Characters.h"
 #include "content/templates/ConstructionTemplate.h"
+#include "content/templates/FireworkProps.h"
 #include "content/templates/Gadgets.h"
 #include "content/templates/Player.h"
+#include "content/templates/SandboxProps.h"
 #include "content/templates/Shapes.h"
 #include "content/templates/ToolBookTemplate.h"
 #include "content/templates/Vehicles.h"
@@ -29,6 +31,7 @@ void SandboxMap(engine::GameObject& root) {
     if (auto* car = engine::Template::Get("Car"))
         engine::Instantiate(*car, {-5, 0.05f, 3}, engine::Quaternion::Euler(0, 30, 0), &root.transform());
     AddZombieRing(root, {60, 0.05f, 60}, 4, 6);
+    PlaceSandboxProps();
 }
 
 void MissionLevel(engine::GameObject& root) {
@@ -54,6 +57,7 @@ void RegisterTemplates() {
     RegisterVehicleTemplates();
     RegisterCharacterTemplates();
     ui::RegisterItemTileTemplate();
+    RegisterFireworkPropTemplates();
     engine::Template::Register("SandboxMap0", SandboxMap);
     engine::Template::Register("Mission0", MissionLevel);
     engine::Template::Register("Daily0", DailyLevel);

@@ -1,6 +1,7 @@
 #include "content/templates/Characters.h"
 
 #include "content/Layers.h"
+#include "content/templates/Cuttable.h"
 #include "content/templates/Shapes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
@@ -36,6 +37,7 @@ void Zombie(engine::GameObject& root) {
     AddShape(root, "Head", PrimitiveType::Sphere, {0.55f, 0.75f, 0.45f, 1}, {0, 1.65f, 0},
              {0.4f, 0.4f, 0.4f});
     AddHealthBar(root, health);
+    MakeCuttable(root);
 }
 } // namespace
 

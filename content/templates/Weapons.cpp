@@ -1,8 +1,11 @@
 #include "content/templates/Weapons.h"
 
+#include "content/Layers.h"
+
 #include "content/templates/Icons.h"
 #include "content/templates/Parts.h"
 #include "engine/core/Template.h"
+#include "game/sandbox/KatanaCut.h"
 #include "kit/weapons/Firearm.h"
 #include "kit/weapons/Grenade.h"
 #include "kit/weapons/MeleeDamager.h"
@@ -51,8 +54,11 @@ void GrenadeShape(Parts& p) {
     p.Ball({0.25f, 0.4f, 0.2f, 1}, {}, 0.12f);
     p.Box({0.6f, 0.6f, 0.2f, 1}, {0, 0.07f, 0}, {0.03f, 0.04f, 0.05f});
 }
+// The blade runs ahead along its local -x; its flat, and so the katana's cut, is a slanted plane through
+// the blade: its forward axis (the cut's normal) points right and 45 degrees down, so what a cut takes off
+// a crate slides away.
 void KatanaShape(Parts& p) {
-    p.Box({0.85f, 0.88f, 0.92f, 1}, {0, 0, 0.55f}, {0.03f, 0.08f, 1.0f});
+    p.Box({0.85f, 0.88f, 0.92f, 1}, {0, 0, 0.55f}, {1.0f, 0.08f, 0.03f}, {45, 90, 0});
     p.Box({0.15f, 0.1f, 0.1f, 1}, {0, 0, -0.07f}, {0.04f, 0.05f, 0.25f});
     p.Box({0.7f, 0.6f, 0.2f, 1}, {0, 0, 0.05f}, {0.12f, 0.12f, 0.02f});
 }
@@ -108,7 +114,11 @@ void RegisterWeaponTemplates() {
     });
     engine::Template::Register("Katana", [](engine::GameObject& root) {
         Holdable<kit::MeleeWeapon>(root, "Katana", KatanaShape);
-        root.transform().GetChild(0)->gameObject().AddComponent<kit::MeleeDamager>();
+        auto& blade = root.transform().GetChild(0)->gameObject();
+        auto& damager = blade.AddComponent<kit::MeleeDamager>();
+        auto& cut = blade.AddComponent<KatanaCut>();
+        cut._damager = &damager;
+        cut._characterLayer = Layers::Mask(Layers::Character);
     });
 }
 

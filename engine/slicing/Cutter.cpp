@@ -61,6 +61,7 @@ void Cutter::Finish(CutRequest& request) {
         created.createdObjects.push_back(&piece);
         created.createdTargets.push_back(piece.GetComponentInChildren<CutTarget>());
     }
+    Log::Info("Cut {0} into 2 pieces", target->root ? target->root->name() : target->gameObject().name());
     if (request.onCreated)
         request.onCreated(info, created);
 }

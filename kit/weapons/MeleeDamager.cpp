@@ -13,6 +13,7 @@ namespace kit {
 void MeleeDamager::BeginSwing(float duration) {
     _swingLeft = duration;
     _struck.clear();
+    _struckSolid = false;
 }
 
 void MeleeDamager::FixedUpdate() {
@@ -20,9 +21,15 @@ void MeleeDamager::FixedUpdate() {
         return;
     _swingLeft -= engine::Time::deltaTime();
     for (auto* collider : engine::Physics::OverlapSphere(transform().position(), radius, layerMask)) {
-        auto* health = collider->gameObject().GetComponentInParent<Health>();
-        if (!health || health->isDead() || (owner && health->transform().IsChildOf(owner->transform())))
+        if (owner && collider->transform().IsChildOf(owner->transform()))
             continue;
+        auto* health = collider->gameObject().GetComponentInParent<Health>();
+        if (!health || health->isDead()) {
+            if (!_struckSolid)
+                RaiseHit();
+            _struckSolid = true;
+            continue;
+        }
         if (std::find(_struck.begin(), _struck.end(), health) == _struck.end())
             Strike(*health);
     }
@@ -31,6 +38,10 @@ void MeleeDamager::FixedUpdate() {
 void MeleeDamager::Strike(Health& target) {
     _struck.emplace_back(&target);
     target.DoDamage(damage, transform().position(), owner.get());
+    RaiseHit();
+}
+
+void MeleeDamager::RaiseHit() {
     _hit = true;
     CancelInvoke("ClearHit");
     Invoke("ClearHit", 0.1f, [this] { _hit = false; });

@@ -1,7 +1,8 @@
 #pragma once
 // The damaging part of a melee weapon (the blade). While a swing is active it looks for colliders within
-// `radius` of itself each physics step and damages each Health once per swing (never its owner's). On a
-// hit the hit flag is raised; it clears 0.1 s later.
+// `radius` of itself each physics step and damages each Health once per swing (never its owner's). The
+// hit flag is raised on each such damage and once per swing when the blade first meets any other solid
+// collider that is not its owner's (a crate, the ground); it clears 0.1 s after the last raise.
 #include "engine/core/Behaviour.h"
 
 #include <vector>
@@ -29,8 +30,10 @@ public:
 
 private:
     void Strike(Health& target);
+    void RaiseHit();
     std::vector<engine::Ref<Health>> _struck;
     float _swingLeft = 0.0f;
+    bool _struckSolid = false; // this swing has met a collider without health
     bool _hit = false;
 };
 

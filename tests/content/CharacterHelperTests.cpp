@@ -6,14 +6,27 @@
 #include "kit/character/Health.h"
 #include "tests/content/SandboxScenario.h"
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
 struct CharacterHelpers : SandboxScenario {
     static kit::Health& health() { return *player().health(); }
     static bool BarShown() { return Shown("HealthBarCanvas") != nullptr; }
-    static int Zombies() {
+    // The ring's zombies: those within its range (the map has others elsewhere).
+    static std::vector<kit::ZombieAI*> RingZombies(const ZombieSpawnRange& ring) {
+        std::vector<kit::ZombieAI*> found;
+        for (auto* zombie : engine::FindObjectsOfType<kit::ZombieAI>()) {
+            const auto p = zombie->transform().position() - ring.transform().position();
+            if (std::abs(p.x) <= ring._spawnRange.x + 0.01f && std::abs(p.z) <= ring._spawnRange.z + 0.01f)
+                found.push_back(zombie);
+        }
+        return found;
+    }
+    static int Zombies(const ZombieSpawnRange& ring) {
         int alive = 0;
-        for (auto* zombie : engine::FindObjectsOfType<kit::ZombieAI>())
+        for (auto* zombie : RingZombies(ring))
             alive += !zombie->GetComponent<kit::Health>()->isDead();
         return alive;
     }
@@ -61,15 +74,10 @@ TEST_F(CharacterHelpers, AZombieRingKeepsItsCountAliveWithOneNewZombiePerDeath) 
     LaunchSandbox();
     auto* ring = engine::FindObjectOfType<ZombieSpawnRange>();
     ASSERT_NE(ring, nullptr) << "the sandbox map has a zombie ring";
-    EXPECT_EQ(Zombies(), ring->_startCount);
-    for (auto* zombie : engine::FindObjectsOfType<kit::ZombieAI>()) {
-        const auto p = zombie->transform().position() - ring->transform().position();
-        EXPECT_LE(std::abs(p.x), ring->_spawnRange.x + 0.01f);
-        EXPECT_LE(std::abs(p.z), ring->_spawnRange.z + 0.01f);
-    }
-    engine::FindObjectOfType<kit::ZombieAI>()->GetComponent<kit::Health>()->DoDamage(1000, {}, nullptr);
+    EXPECT_EQ(Zombies(*ring), ring->_startCount) << "every zombie of the ring spawns within its range";
+    RingZombies(*ring).front()->GetComponent<kit::Health>()->DoDamage(1000, {}, nullptr);
     Step(2);
-    EXPECT_EQ(Zombies(), ring->_startCount);
-    EXPECT_EQ(static_cast<int>(engine::FindObjectsOfType<kit::ZombieAI>().size()), ring->_startCount + 1)
+    EXPECT_EQ(Zombies(*ring), ring->_startCount);
+    EXPECT_EQ(static_cast<int>(RingZombies(*ring).size()), ring->_startCount + 1)
         << "the dead one lies there until it is cleared away";
 }

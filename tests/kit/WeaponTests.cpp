@@ -96,6 +96,29 @@ TEST_F(WeaponTest, TheMeleeHitFlagRisesOnAHitAndClearsATenthOfASecondLater) {
     EXPECT_FALSE(damager.hit());
 }
 
+TEST_F(WeaponTest, TheMeleeHitFlagRisesOncePerSwingOnACrateButNeverOnTheOwnersColliders) {
+    auto& owner = GameObject::Create("Owner");
+    owner.AddComponent<BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
+    auto& damager = GameObject::Create("Blade", &owner.transform()).AddComponent<kit::MeleeDamager>();
+    damager.owner = &owner;
+    engine.RunFrames(1);
+    damager.BeginSwing(0.5f);
+    engine.RunFrames(2);
+    EXPECT_FALSE(damager.hit()) << "only the owner is in reach";
+
+    auto& crate = GameObject::Create("Crate");
+    crate.transform().SetPosition({0, 0, 0.6f});
+    crate.AddComponent<BoxCollider>();
+    damager.BeginSwing(0.5f);
+    engine.RunFrames(2);
+    EXPECT_TRUE(damager.hit());
+    engine.RunSeconds(0.15f);
+    EXPECT_FALSE(damager.hit()) << "the crate still in reach raises no second hit in one swing";
+    damager.BeginSwing(0.5f);
+    engine.RunFrames(2);
+    EXPECT_TRUE(damager.hit()) << "a new swing hits again";
+}
+
 TEST_F(WeaponTest, AFirearmEmptiesItsMagazineReloadsFromAmmoAndBlocksSwitchingMeanwhile) {
     Health& target = Target({0, 0, 10});
     auto& player = GameObject::Create("Player");
