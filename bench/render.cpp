@@ -1,6 +1,7 @@
-// CPU cost of submitting a frame of 2000 coloured boxes, a shadowed sun and 8 point lights: gathering and
-// batching on the null backend, and the same plus the GL calls on a headless EGL context. The HUD cases
-// add a 300-element screen UI (images and texts), laid out, batched and (on EGL) drawn in the same frame.
+// CPU cost of submitting a frame of 2000 coloured boxes, a shadowed sun, a sky (gradient, hemisphere
+// ambient, fog) and 8 point lights: gathering and batching on the null backend, and the same plus the GL
+// calls on a headless EGL context. The HUD cases add a 300-element screen UI (images and texts), laid out,
+// batched and (on EGL) drawn in the same frame.
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -8,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sky.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -33,6 +35,7 @@ void BuildScene() {
     auto& sun = GameObject::Create("Sun");
     sun.transform().SetEulerAngles({50, 30, 0});
     sun.AddComponent<Light>().type = LightType::Directional;
+    sun.AddComponent<Sky>();
     auto shared = Material::Create(Color::white());
     for (int i = 0; i < 2000; ++i) {
         auto& box = GameObject::Create("Box");

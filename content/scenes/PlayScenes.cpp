@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Light.h"
+#include "engine/render/Sky.h"
 #include "game/ads/AdPolygonCaller.h"
 #include "game/hub/GameHub.h"
 #include "game/levels/GameScenes.h"
@@ -26,7 +27,7 @@ namespace {
 using namespace content::ui;
 using Management::InterSceneSettings;
 
-// Ground, sun and the hub; the sky is the main camera's clear colour.
+// Ground, sun, sky (backdrop, ambient light and fog) and the hub.
 GameHub& BuildWorld() {
     StaticBox("Ground", {0, -0.5f, 0}, {200, 1, 200}, {0.36f, 0.62f, 0.3f, 1});
     auto& sun = engine::GameObject::Create("Sun");
@@ -34,6 +35,8 @@ GameHub& BuildWorld() {
     auto& light = sun.AddComponent<engine::Light>();
     light.type = engine::LightType::Directional;
     light.color = {1, 0.96f, 0.88f, 1};
+    light.intensity = 0.8f; // the sky's ambient light makes up the rest
+    sun.AddComponent<engine::Sky>();
     auto& hub = engine::GameObject::Create("GameHub").AddComponent<GameHub>();
     hub._itemHandler = &ItemCatalogue();
     SpawnPlayer({0, 0.05f, 0});

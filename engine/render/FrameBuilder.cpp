@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sky.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +73,11 @@ void FrameBuilder::Build(RenderFrame& frame, int width, int height) {
             sun = &light;
     });
 
+    if (const Sky* sky = EnabledList<Sky>::Of(engine).Find([](const Sky&) { return true; })) {
+        frame.sky = {true,          sky->zenith, sky->horizon, sky->skyAmbient, sky->groundAmbient,
+                     sky->fogStart, sky->fogEnd};
+        frame.clearColor = sky->horizon;
+    }
     if (sun) {
         frame.sun.present = true;
         frame.sun.direction = sun->transform().forward();

@@ -10,7 +10,7 @@ int NullBackend::Draw(const RenderFrame& frame) {
 int NullBackend::CountDrawCalls(const RenderFrame& frame) {
     if (!frame.hasCamera)
         return 0;
-    int calls = 0;
+    int calls = frame.sky.present ? 1 : 0; // the backdrop gradient
     for (auto& batch : frame.batches) {
         calls += 1;
         if (frame.sun.shadows && batch.castShadows && !batch.blended)

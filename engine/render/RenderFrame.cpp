@@ -6,6 +6,7 @@ void RenderFrame::Reset() {
     hasCamera = false;
     clearColor = Color::black();
     sun = {};
+    sky = {};
     pointLights.clear();
     batches.clear();
     outlines.clear();

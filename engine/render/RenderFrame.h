@@ -40,6 +40,14 @@ struct SunData {
     Matrix4x4 shadowMatrix; // world to the shadow map's clip space
 };
 
+// The backdrop gradient, the hemisphere ambient and the fog; absent: flat clear colour and `ambient`.
+struct SkyData {
+    bool present = false;
+    Color zenith, horizon;
+    Color skyAmbient, groundAmbient;
+    float fogStart = 0, fogEnd = 0; // fogEnd <= fogStart: no fog
+};
+
 struct ColorVertex {
     float position[3];
     float color[4];
@@ -55,6 +63,7 @@ struct RenderFrame {
     Vector3 cameraPosition;
     Color ambient{0.35f, 0.38f, 0.45f, 1};
     SunData sun;
+    SkyData sky;
     std::vector<PointLightData> pointLights;
     std::vector<MeshBatch> batches;
     std::vector<MeshBatch> outlines;

@@ -26,7 +26,8 @@ GlBackend::GlBackend(std::unique_ptr<GlContext> context) : _context(std::move(co
     bool programs = _lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment) &&
                     _depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) &&
                     _outline.Build("outline", shaders::kOutlineVertex, shaders::kFlatFragment) &&
-                    _unlit.Build("unlit", shaders::kUnlitVertex, shaders::kFlatFragment);
+                    _unlit.Build("unlit", shaders::kUnlitVertex, shaders::kFlatFragment) &&
+                    _sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
     glGenBuffers(kInstanceBuffers, _instanceBuffers);
     glGenVertexArrays(1, &_unlitArray);
     glGenBuffers(1, &_unlitBuffer);
@@ -168,7 +169,14 @@ void GlBackend::SetLitUniforms(const RenderFrame& frame) {
     Matrix4x4 viewProj = frame.projection * frame.view;
     glUniformMatrix4fv(_lit.Uniform("uViewProj"), 1, GL_FALSE, viewProj.data());
     glUniformMatrix4fv(_lit.Uniform("uShadow"), 1, GL_FALSE, frame.sun.shadowMatrix.data());
-    SetColor3(_lit.Uniform("uAmbient"), frame.ambient, 1);
+    const SkyData& sky = frame.sky;
+    SetColor3(_lit.Uniform("uSkyAmbient"), sky.present ? sky.skyAmbient : frame.ambient, 1);
+    SetColor3(_lit.Uniform("uGroundAmbient"), sky.present ? sky.groundAmbient : frame.ambient, 1);
+    SetColor3(_lit.Uniform("uZenith"), sky.zenith, 1);
+    SetColor3(_lit.Uniform("uHorizon"), sky.horizon, 1);
+    glUniform2f(_lit.Uniform("uFog"), sky.present ? sky.fogStart : 0, sky.present ? sky.fogEnd : 0);
+    glUniform3f(_lit.Uniform("uCameraPosition"), frame.cameraPosition.x, frame.cameraPosition.y,
+                frame.cameraPosition.z);
     glUniform1i(_lit.Uniform("uHasSun"), frame.sun.present ? 1 : 0);
     glUniform1i(_lit.Uniform("uSunShadows"), frame.sun.present && frame.sun.shadows ? 1 : 0);
     Vector3 d = frame.sun.direction.normalized();
@@ -222,6 +230,8 @@ int GlBackend::Draw(const RenderFrame& frame) {
     if (!frame.hasCamera)
         return calls;
 
+    if (frame.sky.present)
+        calls += DrawSky(frame);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -247,6 +257,24 @@ int GlBackend::Draw(const RenderFrame& frame) {
     glBindVertexArray(0);
     _meshes.Purge();
     return calls;
+}
+
+int GlBackend::DrawSky(const RenderFrame& frame) {
+    _sky.Use();
+    Matrix4x4 inverse = (frame.projection * frame.view).Inverse();
+    glUniformMatrix4fv(_sky.Uniform("uInverseViewProj"), 1, GL_FALSE, inverse.data());
+    SetColor3(_sky.Uniform("uZenith"), frame.sky.zenith, 1);
+    SetColor3(_sky.Uniform("uHorizon"), frame.sky.horizon, 1);
+    Vector3 d = frame.sun.direction.normalized();
+    glUniform3f(_sky.Uniform("uSunDirection"), d.x, d.y, d.z);
+    SetColor3(_sky.Uniform("uSunColor"), frame.sun.color, frame.sun.present ? frame.sun.intensity : 0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(_unlitArray); // the triangle needs no attributes, but core GL needs a vertex array
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    return 1;
 }
 
 int GlBackend::DrawOutlines(const RenderFrame& frame, const float* viewProj) {

@@ -1,8 +1,8 @@
 #pragma once
-// Draws frames with OpenGL 3.3 core: a shadow map pass for the sun, instanced lit batches (ambient, sun
-// with 3x3 filtered shadows, up to eight point lights), stencil outlines, unlit lines and blended
-// particles. It always draws into its own framebuffer; Present copies that to the window, so the last
-// frame stays readable for screenshots on every context.
+// Draws frames with OpenGL 3.3 core: a shadow map pass for the sun, the sky's gradient, instanced lit
+// batches (hemisphere ambient, sun with 3x3 filtered shadows, up to eight point lights, distance fog),
+// stencil outlines, unlit lines and blended particles. It always draws into its own framebuffer; Present
+// copies that to the window, so the last frame stays readable for screenshots on every context.
 #include "engine/render/RenderBackend.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlMeshCache.h"
@@ -40,6 +40,7 @@ private:
     void UploadInstances(const RenderFrame& frame);
     int DrawBatch(const MeshBatch& batch, size_t firstInstance);
     void SetLitUniforms(const RenderFrame& frame);
+    int DrawSky(const RenderFrame& frame);
     int DrawOutlines(const RenderFrame& frame, const float* viewProj);
     int DrawUnlit(const RenderFrame& frame, const float* viewProj);
 
@@ -55,7 +56,7 @@ private:
     size_t _instanceCapacity[kInstanceBuffers] = {};
     int _instanceSlot = 0;
     unsigned _unlitArray = 0, _unlitBuffer = 0;
-    GlProgram _lit, _depth, _outline, _unlit;
+    GlProgram _lit, _depth, _outline, _unlit, _sky;
     GlMeshCache _meshes;
     std::vector<InstanceData> _instances;
     std::vector<size_t> _batchStart, _outlineStart;

@@ -35,7 +35,12 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec4 vShadow;
 in float vGlow;
-uniform vec3 uAmbient;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec2 uFog; // start, end in metres; end <= start: none
 uniform int uHasSun;
 uniform int uSunShadows;
 uniform vec3 uSunDirection;
@@ -60,10 +65,16 @@ float SunVisibility(float slope) {
     return lit / 9.0;
 }
 
+// The backdrop's colour in a direction: the horizon colour at and below the horizon, the zenith's above.
+vec3 SkyColor(vec3 direction) {
+    return mix(uHorizon, uZenith, sqrt(clamp(direction.y, 0.0, 1.0)));
+}
+
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 light = uAmbient;
+    // Hemisphere ambient: the sky's light on faces turned up, the ground's bounce on faces turned down.
+    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     if (uHasSun != 0) {
         float d = max(dot(n, -uSunDirection), 0.0);
         light += uSunColor * d * SunVisibility(1.0 - d);
@@ -75,7 +86,14 @@ void main() {
         light += uPointColor[i] * max(dot(n, toLight / max(dist, 0.0001)), 0.0) * fade * fade;
     }
     // A glowing surface shows its own colour whatever lights it (or does not).
-    fragColor = vec4(mix(vColor.rgb * light, vColor.rgb, vGlow), vColor.a);
+    vec3 color = mix(vColor.rgb * light, vColor.rgb, vGlow);
+    // Far surfaces fade into the backdrop behind them, so the ground has no visible edge.
+    if (uFog.y > uFog.x) {
+        vec3 view = vWorld - uCameraPosition;
+        float dist = length(view);
+        color = mix(color, SkyColor(view / max(dist, 0.0001)), smoothstep(uFog.x, uFog.y, dist));
+    }
+    fragColor = vec4(color, vColor.a);
 }
 )";
 
@@ -129,6 +147,35 @@ out vec4 vColor;
 void main() {
     vColor = aColor;
     gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+// One triangle covering the screen at the far plane; the fragment shader finds each pixel's view direction.
+const char* const kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vNdc = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    gl_Position = vec4(vNdc, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProj;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor; // zero without a sun
+out vec4 fragColor;
+void main() {
+    vec4 nearPoint = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    vec3 color = mix(uHorizon, uZenith, sqrt(clamp(direction.y, 0.0, 1.0)));
+    // A soft glow around the sun.
+    float toSun = max(dot(direction, -uSunDirection), 0.0);
+    color += uSunColor * (pow(toSun, 400.0) * 0.6 + pow(toSun, 12.0) * 0.12);
+    fragColor = vec4(color, 1.0);
 }
 )";
 

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/Sky.h"
 #include "engine/render/gl/GlBackend.h"
 #include "tests/support/TempFolder.h"
 
@@ -15,28 +16,40 @@
 
 using namespace engine;
 
-TEST(HeadlessScreenshot, ARedBoxInFrontOfTheCameraShowsOnTheBlueSky) {
-    auto context = GlContext::CreateHeadlessEgl(160, 120);
-    if (!context)
-        GTEST_SKIP() << "EGL surfaceless is not available here";
-    Engine engine;
-    auto backend = std::make_unique<GlBackend>(std::move(context));
-    ASSERT_TRUE(backend->ok());
-    auto& render = engine.AddSystem<RenderSystem>(std::move(backend));
+// A 160x120 headless GL frame of a red box 5 m in front of the camera and a sun.
+class HeadlessScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto context = GlContext::CreateHeadlessEgl(160, 120);
+        if (!context)
+            GTEST_SKIP() << "EGL surfaceless is not available here";
+        auto backend = std::make_unique<GlBackend>(std::move(context));
+        ASSERT_TRUE(backend->ok());
+        gl = backend.get();
+        render = &engine.AddSystem<RenderSystem>(std::move(backend));
+        auto& cameraObject = GameObject::Create("Camera");
+        cameraObject.SetTag("MainCamera");
+        cameraObject.transform().SetPosition({0, 0, -5});
+        camera = &cameraObject.AddComponent<Camera>();
+        sun = &GameObject::Create("Sun");
+        sun->AddComponent<Light>().type = LightType::Directional;
+        auto& renderer = GameObject::Create("Box").AddComponent<MeshRenderer>();
+        renderer.mesh = Mesh::Box();
+        renderer.sharedMaterial = Material::Create(Color::red());
+    }
 
-    auto& cameraObject = GameObject::Create("Camera");
-    cameraObject.SetTag("MainCamera");
-    cameraObject.transform().SetPosition({0, 0, -5});
-    cameraObject.AddComponent<Camera>().backgroundColor = Color{0.1f, 0.3f, 0.9f, 1};
-    auto& sun = GameObject::Create("Sun");
-    sun.transform().SetEulerAngles({40, 20, 0});
-    sun.AddComponent<Light>().type = LightType::Directional;
-    auto& box = GameObject::Create("Box");
-    auto& renderer = box.AddComponent<MeshRenderer>();
-    renderer.mesh = Mesh::Box();
-    renderer.sharedMaterial = Material::Create(Color::red());
+    Engine engine;
+    GlBackend* gl = nullptr;
+    RenderSystem* render = nullptr;
+    Camera* camera = nullptr;
+    GameObject* sun = nullptr;
+};
+
+TEST_F(HeadlessScreenshot, ARedBoxInFrontOfTheCameraShowsOnTheBlueSky) {
+    camera->backgroundColor = Color{0.1f, 0.3f, 0.9f, 1};
+    sun->transform().SetEulerAngles({40, 20, 0});
     engine.RunFrames(1);
-    EXPECT_EQ(render.drawCalls(), 2);
+    EXPECT_EQ(render->drawCalls(), 2);
 
     const TempFolder folder("pocket-render");
     const auto path = folder / "screenshot.png";
@@ -58,4 +71,28 @@ TEST(HeadlessScreenshot, ARedBoxInFrontOfTheCameraShowsOnTheBlueSky) {
     EXPECT_NEAR(corner[1], 77, 1);
     EXPECT_NEAR(corner[2], 230, 1);
     stbi_image_free(pixels);
+}
+
+TEST_F(HeadlessScreenshot, UnderASkyTheSideAwayFromTheSunKeepsItsColourAndTheSkyDarkensUpwards) {
+    // The sun shines towards the camera, so the face the camera sees gets none of it.
+    sun->transform().SetEulerAngles({0, 180, 0});
+    Sky& sky = sun->AddComponent<Sky>();
+    engine.RunFrames(1);
+    EXPECT_EQ(render->drawCalls(), 3) << "sky, shadow and lit draws";
+
+    std::vector<std::uint8_t> rgba;
+    int width = 0, height = 0;
+    ASSERT_TRUE(gl->ReadPixels(rgba, width, height));
+    auto at = [&](int x, int y) {
+        return rgba.data() + (y * width + x) * 4;
+    };
+    const std::uint8_t* shaded = at(80, 60);
+    EXPECT_GT(shaded[0], 100) << "the shaded red face is lit by the sky, not black";
+    EXPECT_LT(shaded[1], 30);
+
+    const std::uint8_t* top = at(2, 2);
+    const std::uint8_t* nearHorizon = at(2, 58);
+    EXPECT_LT(top[0] + 20, nearHorizon[0]) << "the sky is paler towards the horizon";
+    EXPECT_NEAR(nearHorizon[0], sky.horizon.r * 255, 25);
+    EXPECT_LT(top[0], top[2]) << "blue overhead";
 }
