@@ -5,6 +5,7 @@
 #include "content/templates/Catalogue.h"
 #include "content/templates/Player.h"
 #include "content/templates/Shapes.h"
+#include "content/ui/SettingsPanel.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -47,6 +48,7 @@ engine::RectTransform& BuildHud(GameHub& hub) {
     auto& hud = MakeCanvas("HudCanvas", 10);
     auto& back = MakeButton(hud, "BackButton", "Menu", anchor::topLeft, {220, 100}, {150, -80});
     back.onClick.AddBinding(&hub, &GameHub::GoBackToMainMenu);
+    BuildSettingsPanel(hud);
     return hud;
 }
 

@@ -1,16 +1,20 @@
 #include "content/templates/Bots.h"
 
 #include "content/Layers.h"
+#include "content/templates/Catalogue.h"
 #include "content/templates/Characters.h"
 #include "content/templates/ConstructionTemplate.h"
 #include "content/templates/Cuttable.h"
 #include "content/templates/Weapons.h"
 #include "engine/core/Object.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "game/customization/CustomizableBot.h"
+#include "game/items/ItemType.h"
 #include "kit/ai/ZombieAI.h"
 #include "kit/character/AutoDestroy.h"
 #include "kit/character/CharacterController.h"
 #include "kit/character/Health.h"
+#include "kit/items/Inventory.h"
 #include "kit/weapons/Firearm.h"
 
 namespace content {
@@ -42,6 +46,19 @@ void Character(engine::GameObject& root, const char* team) {
     MakeCuttable(root);
 }
 
+// The player's bot carries an entry of every catalogue firearm (locked until inserted), so its settings
+// can hand it any of them; it starts with item 4.
+void Customizable(engine::GameObject& root) {
+    root.AddComponent<kit::Inventory>();
+    auto& hand = engine::GameObject::Create("RightHand", &root.transform());
+    hand.transform().SetLocalPosition({0.35f, 1.1f, 0.35f});
+    for (const auto& item : CatalogueEntries())
+        if (item.type == Items::ItemType::Weapon)
+            if (auto* gun = dynamic_cast<kit::Firearm*>(WeaponPrototype(item.templateName)))
+                engine::Instantiate(gun, &hand.transform())->unlocked = false;
+    root.AddComponent<ObjectCustomSystem::СustomizableBot>();
+}
+
 void Bot(const char* name, ConstructionTemplate::Shape shape,
          std::function<void(engine::GameObject&)> behaviour) {
     ConstructionTemplate bot(name, 70, std::move(shape), ConstructionType::AI);
@@ -53,8 +70,10 @@ void Bot(const char* name, ConstructionTemplate::Shape shape,
 } // namespace
 
 void RegisterBotTemplates() {
-    Bot("Bot", Figure({0.2f, 0.4f, 0.9f, 1}, {0.98f, 0.82f, 0.65f, 1}),
-        [](engine::GameObject& root) { Character(root, Tags::Blue); });
+    Bot("Bot", Figure({0.2f, 0.4f, 0.9f, 1}, {0.98f, 0.82f, 0.65f, 1}), [](engine::GameObject& root) {
+        Character(root, Tags::Blue);
+        Customizable(root);
+    });
     Bot("SoldierBot", Figure({0.85f, 0.2f, 0.2f, 1}, {0.98f, 0.82f, 0.65f, 1}), [](engine::GameObject& root) {
         Character(root, Tags::Red);
         auto& hand = engine::GameObject::Create("RightHand", &root.transform());
