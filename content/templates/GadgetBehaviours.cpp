@@ -13,6 +13,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/customization/CustomizableNeon.h"
+#include "game/customization/CustomizableRocketEngine.h"
+#include "game/customization/CustomizableTrampoline.h"
+#include "game/customization/CustomizableTurret.h"
 #include "game/sandbox/FireWork.h"
 #include "game/sandbox/Mine.h"
 #include "game/sandbox/Neon.h"
@@ -116,6 +120,7 @@ void TrampolineBehaviour(engine::GameObject& root) {
     auto& trampoline = zone.AddComponent<TrampolineTrigger>();
     trampoline._playerTag = Tags::Player;
     trampoline._pushDirectionTF = &up;
+    root.AddComponent<ObjectCustomSystem::CustomizableTrampoline>()._trampolineTrigger = &trampoline;
 }
 
 // Thrusts along -X; the flame leaves the nozzle at +X.
@@ -136,6 +141,7 @@ void RocketEngineBehaviour(engine::GameObject& root) {
     hiss.loop = true;
     hiss.volume = 0.6f;
     engine._forceSound = &hiss;
+    root.AddComponent<ObjectCustomSystem::CustomizableRocketEngine>();
 }
 
 // The tube glows by its own colour: the renderer lights a frame with the eight point lights nearest the
@@ -158,6 +164,7 @@ void NeonLightBehaviour(engine::GameObject& root) {
     light.intensity = 0.6f;
     light.range = 3.5f;
     neon._lights = {&light};
+    root.AddComponent<ObjectCustomSystem::CustomizableNeon>()._colors = NeonColors();
 }
 
 // The head and its gun turn together on a pivot of their own; shots leave the gun's muzzle.
@@ -190,6 +197,7 @@ void TurretBehaviour(engine::GameObject& root) {
                            {TurretTarget::Zombie, Tags::Zombie},
                            {TurretTarget::Player, Tags::Player}};
     turret._currentTarget = TurretTarget::Red;
+    root.AddComponent<ObjectCustomSystem::CustomizableTurret>();
 }
 
 } // namespace content

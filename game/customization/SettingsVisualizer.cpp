@@ -54,7 +54,7 @@ void SettingsVisualizer::Show() {
             continue;
         // Row i's buttons get stable names for scripts: Setting<i>Increase, Setting<i>Decrease,
         // Setting<i>Button.
-        for (const char* part : {"Increase", "Decrease", "Button"})
+        for (const char* part : {"Increase", "Decrease", "Button", "Name", "Value"})
             if (auto* button = row->transform().Find(part))
                 button->gameObject().SetName("Setting" + std::to_string(index) + part);
         row->InsertSetting(setting, seen);
