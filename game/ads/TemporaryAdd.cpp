@@ -12,6 +12,7 @@
 #include "game/hub/GameHub.h"
 #include "game/levels/InterSceneSettings.h"
 #include "game/sandbox/ConstructionObject.h"
+#include "kit/character/CharacterController.h"
 #include "kit/items/HoldableItem.h"
 
 #include <fmt/format.h>
@@ -63,6 +64,14 @@ void TemporaryAdd::OnDestroy() {
 
 void TemporaryAdd::Update() {
     auto* canvas = Canvas();
+    // The ad canvas draws above every menu: the side button steps aside while a menu holds the screen.
+    if (canvas && _sideButtonOffered) {
+        auto* player = GameHub::playerInstance.get();
+        if (player && player->inMenu)
+            canvas->HideSideTemporaryAdd();
+        else
+            canvas->ShowSideTemporaryAdd();
+    }
     if (canvas && canvas->isTemporaryPanelOpen() && !_isAbleToRoll) {
         UpdateRollAbility();
         UpdateVisualState();
@@ -234,6 +243,8 @@ void TemporaryAdd::OnSceneLoaded(engine::Scene&) {
     canvas->HideSideTemporaryAdd();
     canvas->HideTemporaryAdd();
     auto* storage = GameHub::itemStorage();
-    if (Management::InterSceneSettings::isPlayingSandBox() && storage && storage->IsAbleToOpenTemporary())
+    _sideButtonOffered =
+        Management::InterSceneSettings::isPlayingSandBox() && storage && storage->IsAbleToOpenTemporary();
+    if (_sideButtonOffered)
         canvas->ShowSideTemporaryAdd();
 }

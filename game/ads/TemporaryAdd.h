@@ -62,4 +62,5 @@ private:
     engine::DateTime _lastOpenDate = engine::DateTime::MinValue();
     std::vector<RouletteItemButton> _rouletteItemButtons;
     std::vector<engine::Ref<UI::ItemButton>> _tiles; // every tile of the strip, for the next rebuild
+    bool _sideButtonOffered = false;                 // this scene shows the side button
 };

@@ -12,6 +12,7 @@
 #include "game/ads/TemporaryAdd.h"
 #include "game/hub/GameHub.h"
 #include "game/levels/LevelSwitchManager.h"
+#include "kit/character/CharacterController.h"
 
 namespace {
 constexpr int kMainMenu = 1, kSandbox = 2;
@@ -131,4 +132,16 @@ TEST_F(RouletteScenario, LeavingTheSandboxGivesUpOnAnExitAdWhoseCloseNeverComes)
     ASSERT_TRUE(RunUntil([&] { return activeScene() == kMainMenu; }, 40));
     EXPECT_TRUE(log.Contains("The sandbox exit ad did not close within 60 s; leaving for the main menu"));
     EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(RouletteScenario, TheSideButtonStepsAsideWhileAMenuHoldsTheScreen) {
+    EnterSandbox();
+    ASSERT_TRUE(Shown("TemporarySidePanel"));
+    auto* player = GameHub::playerInstance.get();
+    player->inMenu = true;
+    Step();
+    EXPECT_FALSE(Shown("TemporarySidePanel")) << "the ad canvas would draw it over the menu";
+    player->inMenu = false;
+    Step();
+    EXPECT_TRUE(Shown("TemporarySidePanel"));
 }
