@@ -2,7 +2,8 @@
 # Plays random input across every scene under the sanitizer build for about MINUTES (default 1), in fresh
 # game processes: the first plays 25 game seconds, each later one as many as the time left allows at the
 # speed measured so far (at most 10 minutes each). Fails on a sanitizer report, a crash or a failed step,
-# and on resident memory that keeps growing through a process's second half.
+# and on resident memory that keeps growing through a process's second half. The ad network fills no ad, so
+# no ad screen waits for a close tap that random input never gives.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes="${1:-1}"
@@ -76,7 +77,7 @@ while ((process == 0 || end - SECONDS >= 20)); do
     started=$SECONDS
     script >"$work/soak.script"
     rm -rf "$work/data"
-    "$game" --headless --data-dir "$work/data" --seconds "$game_seconds" --script "$work/soak.script" \
+    "$game" --headless --ads nofill --data-dir "$work/data" --seconds "$game_seconds" --script "$work/soak.script" \
         >"$work/out.log" 2>"$work/err.log" &
     pid=$!
     samples=()
