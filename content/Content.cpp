@@ -17,6 +17,7 @@ void Setup(const GameOptions& options, const std::filesystem::path& dataFolder) 
     ConfigureSdk(options, dataFolder);
     Layers::SetupCollisionMatrix();
     RegisterTemplates();
+    ItemCatalogue(); // builds every item's prototype, and with it its icon, once at start-up
     RegisterScenes();
     InstallScriptHooks();
     InstallScenarioSteps();

@@ -26,9 +26,10 @@ using engine::Color;
 // Only the character's capsule collides; the parts are drawn.
 ConstructionTemplate::Shape Figure(Color body, Color head) {
     return [=](Parts& p) {
-        p.Decal(body, {0, 0.9f, 0}, {0.7f, 1.8f, 0.7f}, {}, engine::PrimitiveType::Capsule);
-        p.Decal(head, {0, 1.65f, 0}, {0.4f, 0.4f, 0.4f}, {}, engine::PrimitiveType::Sphere);
-        p.Decal({0.1f, 0.1f, 0.1f, 1}, {0, 1.6f, 0.19f}, {0.3f, 0.08f, 0.05f});
+        p.Decal(body, {0, 0.7f, 0}, {0.7f, 1.4f, 0.7f}, {}, engine::PrimitiveType::Capsule);
+        p.Decal(head, {0, 1.58f, 0}, {0.44f, 0.44f, 0.44f}, {}, engine::PrimitiveType::Sphere);
+        for (float x : {-0.09f, 0.09f})
+            p.Decal({0.1f, 0.1f, 0.1f, 1}, {x, 1.62f, 0.2f}, {0.07f, 0.07f, 0.05f});
     };
 }
 

@@ -22,7 +22,7 @@ void StairsShape(Parts& p) {
     const int steps = 5;
     for (int i = 0; i < steps; ++i) {
         float height = 0.3f * (i + 1);
-        p.Box(concrete, {0, height / 2, 0.5f * i}, {2, height, 0.5f});
+        p.Box(concrete, {0, height / 2, -0.5f * i}, {2, height, 0.5f}); // climbing towards -z
     }
 }
 

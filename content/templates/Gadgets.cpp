@@ -30,7 +30,7 @@ void FireworkShape(Parts& p) {
 
 void TrampolineShape(Parts& p) {
     p.Cylinder(dark, {0, 0.3f, 0}, 2.2f, 0.12f);
-    p.Decal({0.2f, 0.55f, 0.95f, 1}, {0, 0.37f, 0}, {1.8f, 0.02f, 1.8f});
+    p.Decal({0.2f, 0.55f, 0.95f, 1}, {0, 0.37f, 0}, {1.9f, 0.02f, 1.9f}, {}, engine::PrimitiveType::Cylinder);
     for (float x : {-0.7f, 0.7f})
         for (float z : {-0.7f, 0.7f})
             p.Box(steel, {x, 0.12f, z}, {0.1f, 0.24f, 0.1f});
