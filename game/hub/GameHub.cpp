@@ -15,7 +15,8 @@ void GameHub::Awake() {
     _currentItemHandler = _itemHandler;
     // Loads at once; a first run builds its list from the catalogue, hence the order.
     _itemStorage = std::make_unique<Items::ItemStorage>(
-        std::make_unique<Items::DataManagement::StorageJsonDataManager>(_currentItemHandler));
+        std::make_unique<Items::DataManagement::StorageJsonDataManager>(_currentItemHandler),
+        _currentItemHandler);
 }
 
 void GameHub::Update() {

@@ -7,8 +7,9 @@
 
 namespace Items {
 
-ItemStorage::ItemStorage(std::unique_ptr<DataManagement::IStorageDataManager> dataManager)
-    : _dataManager(std::move(dataManager)) {
+ItemStorage::ItemStorage(std::unique_ptr<DataManagement::IStorageDataManager> dataManager,
+                         const DataManagement::IItemHandler* catalogue)
+    : _dataManager(std::move(dataManager)), _catalogue(catalogue) {
     LoadItems();
 }
 
@@ -68,9 +69,13 @@ int ItemStorage::OpenRandomTemporary(int openDuration) {
 std::vector<int> ItemStorage::GetAllClosedItems() {
     std::vector<int> closed;
     for (StorageItem& item : _items)
-        if (!item.isOpened())
+        if (!item.isOpened() && InCatalogue(item.uniqueId()))
             closed.push_back(item.uniqueId());
     return closed;
+}
+
+bool ItemStorage::InCatalogue(int itemId) const {
+    return !_catalogue || (itemId >= 0 && itemId < static_cast<int>(_catalogue->GetItems().size()));
 }
 
 bool ItemStorage::IsAbleToOpenTemporary() {

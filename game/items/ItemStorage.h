@@ -1,4 +1,5 @@
 #pragma once
+#include "game/items/IItemHandler.h"
 #include "game/items/IStorageDataManager.h"
 #include "game/items/StorageItemMap.h"
 
@@ -11,7 +12,10 @@ namespace Items {
 // good and temporary unlocks are saved at once, scene unlocks never.
 class ItemStorage {
 public:
-    explicit ItemStorage(std::unique_ptr<DataManagement::IStorageDataManager> dataManager);
+    // With a catalogue, records whose id it does not hold (left by another version of the game) stay in the
+    // save as they are, but no closed list or random unlock offers them.
+    explicit ItemStorage(std::unique_ptr<DataManagement::IStorageDataManager> dataManager,
+                         const DataManagement::IItemHandler* catalogue = nullptr);
 
     int itemsCount() const { return _items.size(); }
 
@@ -30,9 +34,11 @@ public:
 
 private:
     void LoadItems();
+    bool InCatalogue(int itemId) const;
 
     StorageItemMap _items;
     std::unique_ptr<DataManagement::IStorageDataManager> _dataManager;
+    const DataManagement::IItemHandler* _catalogue; // not owned; none: every record counts
 };
 
 } // namespace Items

@@ -168,6 +168,28 @@ TEST_F(ItemStorageTest, CatalogueEntriesAddedSinceTheSaveGetFirstRunRecords) {
     EXPECT_EQ(storage->GetAllClosedItems(), (std::vector<int>{0, 2, 4}));
 }
 
+TEST_F(ItemStorageTest, RecordsOutsideTheCatalogueStayInTheSaveButAreNeverOfferedAsClosed) {
+    // Saved by a version whose catalogue had items 5 and 7; this catalogue has five items, all open but 4.
+    std::vector<DataItem> saved = {{0, true, false, DateTime(), 0},  {1, true, false, DateTime(), 0},
+                                   {2, true, false, DateTime(), 0},  {3, true, false, DateTime(), 0},
+                                   {4, false, false, DateTime(), 0}, {5, false, false, DateTime(), 0},
+                                   {7, false, true, kStart, 30}};
+    Store(saved);
+    auto storage =
+        std::make_unique<ItemStorage>(std::make_unique<StorageJsonDataManager>(&catalogue), &catalogue);
+    EXPECT_EQ(storage->GetAllClosedItems(), (std::vector<int>{4}));
+    engine::FixedRandom random({0, 0, 0});
+    EXPECT_EQ(storage->OpenRandomTemporary(10), 4);
+    EXPECT_FALSE(storage->IsAbleToOpenTemporary()) << "5 and 7 are not in the catalogue";
+    EXPECT_EQ(storage->OpenRandomTemporary(10), -1);
+
+    storage->Save();
+    auto stored = Stored();
+    ASSERT_EQ(stored.size(), saved.size());
+    EXPECT_EQ(stored[5], saved[5]);
+    EXPECT_EQ(stored[6], saved[6]) << "a later catalogue may bring the id back";
+}
+
 TEST_F(ItemStorageTest, RecordsWithoutAnIdAreSkippedAndRefilledFromTheCatalogue) {
     Prefs::SetString(kKey, R"([{"uniqueId": 0, "isOpened": false}, {"isOpened": true}])");
     catalogue = state_test::Catalogue({true, false});
