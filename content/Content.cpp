@@ -4,6 +4,7 @@
 #include "content/SdkSetup.h"
 #include "content/demo/DemoNarrator.h"
 #include "content/demo/DemoTour.h"
+#include "content/scenario/CatalogueHeap.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/Catalogue.h"
 #include "content/templates/PlayerScriptHooks.h"
@@ -21,6 +22,7 @@ void Setup(const GameOptions& options, const std::filesystem::path& dataFolder) 
     RegisterScenes();
     InstallScriptHooks();
     InstallScenarioSteps();
+    InstallCatalogueHeapSteps();
     if (options.demo && !std::filesystem::exists(dataFolder / "remote-config.json"))
         std::ofstream(dataFolder / "remote-config.json") << "{\"ad_delay\": " << kDemoAdDelaySeconds << "}\n";
     if (options.demo)

@@ -1,6 +1,7 @@
 // Scenes 2, 3 and 4: ground, sky, sun, the game hub, the player with camera and controls, and a HUD with
 // the way back to the main menu. The sandbox builds the chosen map; the missions scene the chosen mission or
 // daily level (placeholders until the real maps and levels land).
+#include "content/maps/SandboxMaps.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/Catalogue.h"
 #include "content/templates/Player.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Sky.h"
 #include "game/ads/AdPolygonCaller.h"
@@ -28,6 +30,13 @@ namespace {
 using namespace content::ui;
 using Management::InterSceneSettings;
 
+GameHub& BuildHub(engine::Vector3 playerSpawn) {
+    auto& hub = engine::GameObject::Create("GameHub").AddComponent<GameHub>();
+    hub._itemHandler = &ItemCatalogue();
+    SpawnPlayer(playerSpawn);
+    return hub;
+}
+
 // Ground, sun, sky (backdrop, ambient light and fog) and the hub.
 GameHub& BuildWorld() {
     StaticBox("Ground", {0, -0.5f, 0}, {200, 1, 200}, {0.36f, 0.62f, 0.3f, 1});
@@ -38,10 +47,7 @@ GameHub& BuildWorld() {
     light.color = {1, 0.96f, 0.88f, 1};
     light.intensity = 0.8f; // the sky's ambient light makes up the rest
     sun.AddComponent<engine::Sky>();
-    auto& hub = engine::GameObject::Create("GameHub").AddComponent<GameHub>();
-    hub._itemHandler = &ItemCatalogue();
-    SpawnPlayer({0, 0.05f, 0});
-    return hub;
+    return BuildHub({0, 0.05f, 0});
 }
 
 engine::RectTransform& BuildHud(GameHub& hub) {
@@ -64,12 +70,21 @@ void BuildChosen(const char* what, const std::vector<const engine::Template*>& l
 }
 } // namespace
 
+// The chosen map brings its own ground, sun and walls, its sky and where the player starts.
 void BuildSandboxScene() {
-    auto& hub = BuildWorld();
+    const SandboxMap& map = SandboxMapFor(InterSceneSettings::sandBoxLevelId);
+    if (auto* tmpl = engine::Template::Get(map.templateName))
+        engine::Instantiate(*tmpl);
+    auto& hub = BuildHub(map.spawn);
+    if (auto* camera = engine::GameObject::Find("MainCamera"))
+        if (auto* view = camera->GetComponent<engine::Camera>())
+            view->backgroundColor = map.sky;
+    auto& sky = engine::GameObject::Create("Sky").AddComponent<engine::Sky>();
+    sky.horizon = map.sky;
+    sky.zenith = {map.sky.r * 0.6f, map.sky.g * 0.75f, map.sky.b, 1};
     BuildHud(hub);
     // An object of its own: without an ad wrapper the caller removes the object it sits on.
     engine::GameObject::Create("AdPolygonCaller").AddComponent<AdPolygonCaller>();
-    BuildChosen("sandbox map", Levels().sandBoxLevels, InterSceneSettings::sandBoxLevelId);
 }
 
 void BuildMissionsScene() {

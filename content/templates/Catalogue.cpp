@@ -1,5 +1,6 @@
 #include "content/templates/Catalogue.h"
 
+#include "content/maps/SandboxMaps.h"
 #include "content/templates/Blocks.h"
 #include "content/templates/Bots.h"
 #include "content/templates/Buildings.h"
@@ -8,7 +9,6 @@
 #include "content/templates/FireworkProps.h"
 #include "content/templates/Gadgets.h"
 #include "content/templates/Player.h"
-#include "content/templates/SandboxProps.h"
 #include "content/templates/Shapes.h"
 #include "content/templates/ToolBookTemplate.h"
 #include "content/templates/Vehicles.h"
@@ -22,18 +22,7 @@ namespace content {
 namespace {
 using engine::PrimitiveType;
 
-// Placeholder maps and levels: a few props on the ground until the real maps and missions are built.
-void SandboxMap(engine::GameObject& root) {
-    for (int i = 0; i < 6; ++i)
-        AddShape(root, "Prop", PrimitiveType::Box, {0.75f, 0.55f, 0.3f, 1}, {-6.0f + 2.4f * i, 0.5f, 8},
-                 {1, 1, 1});
-    AddShape(root, "Ramp", PrimitiveType::Box, {0.6f, 0.6f, 0.65f, 1}, {6, 0.6f, 4}, {4, 0.4f, 6});
-    if (auto* car = engine::Template::Get("Car"))
-        engine::Instantiate(*car, {-5, 0.05f, 3}, engine::Quaternion::Euler(0, 30, 0), &root.transform());
-    AddZombieRing(root, {60, 0.05f, 60}, 4, 6);
-    PlaceSandboxProps();
-}
-
+// Placeholder mission and daily levels until the real ones are built.
 void MissionLevel(engine::GameObject& root) {
     AddShape(root, "Finish", PrimitiveType::Cylinder, {0.2f, 0.85f, 0.35f, 1}, {0, 0.05f, 15}, {4, 0.1f, 4});
     AddShape(root, "Gate", PrimitiveType::Box, {0.9f, 0.3f, 0.2f, 1}, {0, 2, 15}, {6, 0.3f, 0.3f});
@@ -58,7 +47,7 @@ void RegisterTemplates() {
     RegisterCharacterTemplates();
     ui::RegisterItemTileTemplate();
     RegisterFireworkPropTemplates();
-    engine::Template::Register("SandboxMap0", SandboxMap);
+    RegisterSandboxMaps();
     engine::Template::Register("Mission0", MissionLevel);
     engine::Template::Register("Daily0", DailyLevel);
 }
@@ -105,7 +94,7 @@ const Items::ItemHandler& ItemCatalogue() {
 
 const Management::LevelsHandler& Levels() {
     static const Management::LevelsHandler levels{
-        {engine::Template::Get("SandboxMap0")},
+        SandboxMapTemplates(),
         {engine::Template::Get("Mission0")},
         {engine::Template::Get("Daily0")},
     };

@@ -1,12 +1,18 @@
-// Every construction object of the catalogue spawned into a sandbox map: after ten seconds of play each is
-// still there, resting on or above the floor.
+// Every construction object of the catalogue spawned into a sandbox map settles and stays; the maps keep
+// what moves inside them, and their props collide.
 #include "GameScenario.h"
 
 #include "content/Layers.h"
-#include "content/templates/Catalogue.h"
+#include "content/maps/SandboxMaps.h"
+#include "content/scenario/CatalogueHeap.h"
 #include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/sandbox/ConstructionObject.h"
+#include "kit/character/CharacterController.h"
+#include "kit/character/SceneHub.h"
 
 #include <cmath>
 
@@ -14,49 +20,79 @@ namespace {
 constexpr int kMainMenu = 1;
 constexpr int kSandbox = 2;
 
-struct SpawnHeap : GameScenario {
-    struct Spawned {
-        std::string name;
-        engine::Ref<ConstructionSystem::ConstructionObject> object;
-    };
-
-    // Each object on its own spot of a grid in front of the player, dropped from half a metre.
-    std::vector<Spawned> SpawnEveryConstruction() {
-        std::vector<Spawned> spawned;
-        int slot = 0;
-        for (const auto& item : content::ItemCatalogue().GetItems()) {
-            auto* object = dynamic_cast<ConstructionSystem::ConstructionObject*>(item.objectItem);
-            if (!object)
-                continue;
-            float x = -15.0f + 6.0f * static_cast<float>(slot % 6);
-            float z = 14.0f + 7.0f * static_cast<float>(slot / 6);
-            ++slot;
-            auto* copy =
-                engine::Instantiate(object, engine::Vector3{x, 0.5f, z}, engine::Quaternion::identity());
-            spawned.push_back({object->objectName(), copy});
-        }
-        return spawned;
+struct SandboxMaps : GameScenario {
+    void OpenMap(int id) {
+        content::Layers::SetupCollisionMatrix();
+        prefs.SetInt("Tutorial", 1);
+        Launch(kMainMenu);
+        ASSERT_TRUE(Tap("SandboxButton"));
+        ASSERT_TRUE(Tap("SandboxMap" + std::to_string(id))) << "the picker reaches map " << id;
+        ASSERT_TRUE(RunUntil([&] { return activeScene() == kSandbox; }));
+        Step(2);
+    }
+    static engine::GameObject* MapRoot(int id) {
+        return engine::GameObject::Find(content::SandboxMapFor(id).templateName);
     }
 };
+
+class EachMap : public SandboxMaps, public ::testing::WithParamInterface<int> {};
 } // namespace
 
-TEST_F(SpawnHeap, EveryConstructionObjectSettlesInASandboxMapAndStaysAboveTheFloor) {
-    content::Layers::SetupCollisionMatrix();
-    prefs.SetInt("Tutorial", 1);
-    Launch(kMainMenu);
-    ASSERT_TRUE(Tap("SandboxButton"));
-    ASSERT_TRUE(Tap("SandboxMap0"));
-    ASSERT_TRUE(RunUntil([&] { return activeScene() == kSandbox; }));
-
-    auto spawned = SpawnEveryConstruction();
-    ASSERT_GE(spawned.size(), 30u);
+TEST_F(SandboxMaps, EveryConstructionObjectSettlesInTheOpenFieldAndStaysAboveTheFloor) {
+    OpenMap(0);
+    auto heap = content::SpawnCatalogueHeap({-12, 0, -10});
+    ASSERT_GE(heap.size(), 30u);
     Step(600);
-    for (const auto& s : spawned) {
-        ASSERT_TRUE(s.object) << s.name << " is gone";
-        auto& go = s.object->gameObject();
-        EXPECT_EQ(go.name(), s.name) << "instances keep their template's name";
-        EXPECT_GT(go.transform().position().y, -0.05f) << s.name << " sank into the floor";
-        EXPECT_LT(go.transform().position().y, 3.0f) << s.name;
-        EXPECT_LT(s.object->rigidBody()->velocity().magnitude(), 0.5f) << s.name << " is not resting";
+    EXPECT_EQ(content::HeapProblem(heap), "");
+    for (const auto& entry : heap) {
+        if (entry.object) {
+            EXPECT_EQ(entry.object->gameObject().name(), entry.name)
+                << "instances keep their template's name";
+        }
     }
 }
+
+TEST_P(EachMap, PutsThePlayerOnItsGroundAndEveryPropCollides) {
+    OpenMap(GetParam());
+    auto* map = MapRoot(GetParam());
+    ASSERT_NE(map, nullptr);
+    auto* player = kit::SceneHub::playerInstance.get();
+    ASSERT_NE(player, nullptr);
+    Step(120);
+    EXPECT_NEAR(player->transform().position().y, content::SandboxMapFor(GetParam()).spawn.y, 0.3f)
+        << "standing on the ground where the map says";
+    for (auto* prop : map->transform().children()) {
+        const std::string& name = prop->gameObject().name();
+        bool drawn = !prop->gameObject().GetComponentsInChildren<engine::MeshRenderer>().empty();
+        if (!drawn || name == "Grid" || name == "Markings")
+            continue; // painted lines are meant to be walked over
+        EXPECT_FALSE(prop->gameObject().GetComponentsInChildren<engine::Collider>().empty()) << name;
+    }
+}
+
+TEST_P(EachMap, KeepsABallAndACarThrownAtItsEdgeInside) {
+    OpenMap(GetParam());
+    struct Thrown {
+        const char* name;
+        engine::Vector3 at, velocity;
+    };
+    std::vector<std::pair<engine::Ref<engine::Rigidbody>, const char*>> bodies;
+    for (Thrown t : {Thrown{"Ball", {30, 1, 0}, {40, 12, 0}}, Thrown{"Car", {0, 0.1f, 30}, {0, 3, 30}},
+                     Thrown{"Ball", {-30, 1, 0}, {-40, 25, 0}}}) {
+        auto* object = engine::Instantiate(
+            engine::Template::Get(t.name)->Prototype<ConstructionSystem::ConstructionObject>(), t.at,
+            engine::Quaternion::identity());
+        ASSERT_NE(object, nullptr);
+        object->rigidBody()->SetVelocity(t.velocity);
+        bodies.emplace_back(object->rigidBody(), t.name);
+    }
+    Step(240);
+    for (auto& [body, name] : bodies) {
+        ASSERT_TRUE(body) << name;
+        engine::Vector3 p = body->position();
+        EXPECT_LT(std::max(std::abs(p.x), std::abs(p.z)), 50.0f) << name << " left the map";
+        EXPECT_GT(p.y, -1.0f) << name << " fell";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SandboxMaps, EachMap, ::testing::Values(0, 1, 2));

@@ -1,0 +1,42 @@
+// Map 0: an open field with a grid floor, a few ramps and things to knock over, the car, and a ring of
+// zombies in a far corner.
+#include "content/maps/MapBuilders.h"
+#include "content/maps/MapKit.h"
+#include "content/templates/Characters.h"
+#include "content/templates/SandboxProps.h"
+
+namespace content::maps {
+
+namespace {
+const engine::Color grass{0.36f, 0.62f, 0.3f, 1};
+const engine::Color line{0.3f, 0.52f, 0.25f, 1};
+const engine::Color rampGrey{0.62f, 0.62f, 0.68f, 1};
+constexpr float kHalf = 50;
+} // namespace
+
+void OpenField(engine::GameObject& map) {
+    Sun(map, {50, -30, 0}, {1, 0.96f, 0.88f, 1});
+    Ground(map, 2 * kHalf + 2, grass);
+    GridLines(map, 2 * kHalf, 4, line);
+    Bounds(map, kHalf, {0.75f, 0.72f, 0.65f, 1});
+
+    Prop(map, "Ramp", {10, 0, 6}).Wedge(rampGrey, {0, 0.75f, 0}, {4, 1.5f, 6}, {0, 180, 0});
+    Prop(map, "Ramp", {-14, 0, 20}).Wedge(rampGrey, {0, 1.5f, 0}, {5, 3, 10}, {0, 90, 0});
+    Prop(map, "Jump", {0, 0, 30}).Wedge(rampGrey, {0, 1, 0}, {6, 2, 5}, {0, 180, 0});
+
+    // A stack of cubes and a row of balls to knock over; planks across two pillars.
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < 3 - row; ++i)
+            Place(map, "Cube",
+                  {-6.0f + 1.05f * static_cast<float>(i) + 0.52f * static_cast<float>(row),
+                   1.0f * static_cast<float>(row), 10});
+    for (int i = 0; i < 4; ++i)
+        Place(map, "Ball", {4.0f + 1.2f * static_cast<float>(i), 0, 14});
+    Place(map, "ExplosiveBarrel", {-10, 0, 4});
+    Place(map, "ExplosiveBarrel", {-11, 0, 5});
+    Place(map, "Car", {-5, 0.05f, 3}, 30);
+    AddZombieRing(map, {35, 0.05f, 35}, 4, 6);
+    PlaceSandboxProps(); // the firework props and the katana's practice targets
+}
+
+} // namespace content::maps
