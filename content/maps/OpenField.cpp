@@ -20,7 +20,8 @@ void OpenField(engine::GameObject& map) {
     GridLines(map, 2 * kHalf, 4, line);
     Bounds(map, kHalf, {0.75f, 0.72f, 0.65f, 1});
 
-    Prop(map, "Ramp", {10, 0, 6}).Wedge(rampGrey, {0, 0.75f, 0}, {4, 1.5f, 6}, {0, 180, 0});
+    // The line from the spawn to the zombie ring stays clear, so the player can shoot at them from there.
+    Prop(map, "Ramp", {14, 0, -4}).Wedge(rampGrey, {0, 0.75f, 0}, {4, 1.5f, 6}, {0, 180, 0});
     Prop(map, "Ramp", {-14, 0, 20}).Wedge(rampGrey, {0, 1.5f, 0}, {5, 3, 10}, {0, 90, 0});
     Prop(map, "Jump", {0, 0, 30}).Wedge(rampGrey, {0, 1, 0}, {6, 2, 5}, {0, 180, 0});
 
