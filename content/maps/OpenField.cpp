@@ -1,5 +1,5 @@
 // Map 0: an open field with a grid floor, a few ramps and things to knock over, the car, and a ring of
-// zombies in a far corner.
+// zombies in a far corner. Nothing here shares a name with the gadgets that scenarios spawn and look for.
 #include "content/maps/MapBuilders.h"
 #include "content/maps/MapKit.h"
 #include "content/templates/Characters.h"
@@ -33,8 +33,8 @@ void OpenField(engine::GameObject& map) {
                    1.0f * static_cast<float>(row), 10});
     for (int i = 0; i < 4; ++i)
         Place(map, "Ball", {4.0f + 1.2f * static_cast<float>(i), 0, 14});
-    Place(map, "ExplosiveBarrel", {-10, 0, 4});
-    Place(map, "ExplosiveBarrel", {-11, 0, 5});
+    Place(map, "Log", {-10, 0, 4}, 20);
+    Place(map, "Log", {-10, 0.5f, 4.2f}, 25);
     Place(map, "Car", {-5, 0.05f, 3}, 30);
     AddZombieRing(map, {35, 0.05f, 35}, 4, 6);
     PlaceSandboxProps(); // the firework props and the katana's practice targets
