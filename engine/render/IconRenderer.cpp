@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 constexpr int kSupersample = 2; // drawn at twice the size, then averaged down for smooth edges
 constexpr float kMargin = 0.08f;
-const Vector3 kLightDirection = Vector3(-0.4f, -1.0f, 0.6f).normalized(); // towards the scene
+const Vector3 kLightDirection = Vector3{-0.4f, -1.0f, 0.6f}.normalized(); // towards the scene
 
 struct Canvas {
     int size;
