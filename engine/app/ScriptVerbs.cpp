@@ -1,5 +1,9 @@
 #include "engine/app/ScriptVerbs.h"
 
+#include "engine/core/Random.h"
+#include "engine/core/TimeSpan.h"
+#include "engine/core/UtcClock.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -238,6 +242,24 @@ StepResult ExpectNear(StepContext& c) {
     return StepResult::Done;
 }
 
+// Pins the UTC clock at its current reading and moves it on, so a day passes in one step.
+StepResult AdvanceClock(StepContext& c) {
+    double hours = 0;
+    if (!Number(c.args[0], hours) || hours < 0)
+        return c.Fail("advance-clock wants hours");
+    UtcClock::Advance(TimeSpan::FromHours(hours));
+    return StepResult::Done;
+}
+
+// Fixes the random draws that follow (the daily mission's level, for one).
+StepResult Seed(StepContext& c) {
+    double seed = 0;
+    if (!Number(c.args[0], seed) || seed < 0 || seed > 4294967295.0 || seed != std::floor(seed))
+        return c.Fail("seed wants a whole number");
+    Random::InitState(static_cast<uint32_t>(seed));
+    return StepResult::Done;
+}
+
 StepResult Print(StepContext& c) {
     std::printf("%s\n", c.args[0].c_str());
     std::fflush(stdout);
@@ -274,6 +296,8 @@ constexpr ScriptVerb kVerbs[] = {
     {"expect-near", 5, ExpectNear},
     {"press", 1, Press},
     {"release", 0, Release},
+    {"advance-clock", 1, AdvanceClock},
+    {"seed", 1, Seed},
     {"print", 1, Print},
     {"quit", 0,
      [](StepContext&) {

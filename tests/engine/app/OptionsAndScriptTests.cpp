@@ -1,5 +1,9 @@
 #include "engine/app/AppOptions.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/FixedUtcClock.h"
+#include "engine/core/Random.h"
+#include "engine/core/UtcClock.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +105,20 @@ TEST(Script, StepsWaitInUnscaledSecondsAndExpectationsPass) {
     host.scene = 1;
     EXPECT_EQ(runner.Tick(host, t), ScriptRunner::Status::Passed);
     EXPECT_EQ(host.events, (std::vector<std::string>{"W down", "W up", "tap Play"}));
+}
+
+TEST(Script, TheClockStepMovesTheUtcClockOnAndTheSeedStepFixesTheDraws) {
+    const engine::DateTime start(2027, 1, 1, 10, 0, 0, engine::DateTimeKind::Utc);
+    engine::FixedUtcClock clock(start);
+    FakeHost host;
+    auto runner = ScriptRunner::FromText("advance-clock 25\nseed 7\n");
+    EXPECT_EQ(runner.Tick(host, 0), ScriptRunner::Status::Passed);
+    EXPECT_EQ(engine::UtcClock::Now(), start.AddHours(25));
+    const int first = engine::Random::Range(0, 1000000);
+    engine::Random::InitState(7);
+    EXPECT_EQ(engine::Random::Range(0, 1000000), first);
+    for (const char* bad : {"advance-clock -1\n", "seed 1.5\n", "seed many\n"})
+        EXPECT_EQ(ScriptRunner::FromText(bad).Tick(host, 0), ScriptRunner::Status::Failed) << bad;
 }
 
 TEST(Script, AFailedStepNamesItsLineAndWhatWasSeen) {
