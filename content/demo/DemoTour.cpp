@@ -43,7 +43,12 @@ tap Mission0
 wait-scene 3
 wait 1.5
 screenshot shots/demo/7-mission.png
-print "== mission: restart it, then back to the main menu"
+print "== mission: run to the finish"
+joystick 0 1 7
+wait-shown WinMenu
+wait 1
+screenshot shots/demo/8-win.png
+print "== win screen: restart the mission, then back to the main menu"
 tap RestartButton
 wait 1
 expect-scene 3

@@ -1,14 +1,14 @@
 // Scenes 2, 3 and 4: ground, sky, sun, the game hub, the player with camera and controls, and a HUD with
 // the way back to the main menu. The sandbox builds the chosen map; the missions scene the chosen mission or
-// daily level (placeholders until the real maps and levels land).
+// daily level with the zombies-left counter and the win screen, which the tutorial has as well.
 #include "content/maps/SandboxMaps.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/Catalogue.h"
 #include "content/templates/Player.h"
 #include "content/templates/Shapes.h"
+#include "content/ui/MissionHud.h"
 #include "content/ui/SettingsPanel.h"
 #include "content/ui/UiFactory.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -18,8 +18,9 @@
 #include "game/hub/GameHub.h"
 #include "game/levels/GameScenes.h"
 #include "game/levels/InterSceneSettings.h"
+#include "game/missions/MissionLevelInitializer.h"
+#include "kit/controls/ControlRig.h"
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,15 +59,12 @@ engine::RectTransform& BuildHud(GameHub& hub) {
     return hud;
 }
 
-// Instantiates list[id] when the id is held and in range; an id out of range is logged and skipped.
-void BuildChosen(const char* what, const std::vector<const engine::Template*>& list, std::optional<int> id) {
-    if (!id)
-        return;
-    if (*id < 0 || *id >= static_cast<int>(list.size()) || !list[static_cast<size_t>(*id)]) {
-        engine::Log::Warning("There is no {0} {1}", what, *id);
-        return;
-    }
-    engine::Instantiate(*list[static_cast<size_t>(*id)]);
+// The win screen hides the on-screen controls and the HUD when it opens.
+void BuildWin(GameHub& hub, engine::RectTransform& hud) {
+    std::vector<engine::GameObject*> others{&hud.gameObject()};
+    if (auto* rig = engine::FindObjectOfType<kit::ControlRig>(); rig && rig->mobileScreen)
+        others.push_back(rig->mobileScreen.get());
+    BuildWinScreen(hub, std::move(others));
 }
 } // namespace
 
@@ -89,18 +87,18 @@ void BuildSandboxScene() {
 
 void BuildMissionsScene() {
     auto& hub = BuildWorld();
+    // The level exists from the initializer's start on; the HUD's counter starts after it and finds it.
+    engine::GameObject::Create("MissionLevelInitializer").AddComponent<Levels::MissionLevelInitializer>();
     auto& hud = BuildHud(hub);
-    auto& restart = MakeButton(hud, "RestartButton", "Restart", anchor::topRight, {260, 100}, {-160, -80});
-    restart.onClick.AddBinding(&hub, &GameHub::RestartMissionLevel);
-    auto& next = MakeButton(hud, "NextLevelButton", "Next", anchor::topRight, {260, 100}, {-160, -200});
-    next.onClick.AddBinding(&hub, &GameHub::GoToNextMissionLevel);
-    BuildChosen("mission", Levels().missionLevels, InterSceneSettings::missionLevelId);
-    BuildChosen("daily level", Levels().dailyLevels, InterSceneSettings::dailyLevelId);
+    BuildKillsCounter(hud);
+    BuildLevelTimer(hud);
+    BuildWin(hub, hud);
 }
 
 void BuildTutorialScene() {
     auto& hub = BuildWorld();
     auto& hud = BuildHud(hub);
+    BuildWin(hub, hud);
     MakeText(hud, "TutorialHint",
              "Walk with the joystick or WASD, look by dragging. Menu leads to the main menu.", anchor::top,
              {1500, 90}, {0, -80}, 36);

@@ -1,5 +1,6 @@
 #include "content/templates/Catalogue.h"
 
+#include "content/levels/Levels.h"
 #include "content/maps/SandboxMaps.h"
 #include "content/templates/Blocks.h"
 #include "content/templates/Bots.h"
@@ -14,26 +15,11 @@
 #include "content/templates/Vehicles.h"
 #include "content/templates/Weapons.h"
 #include "content/ui/ItemTile.h"
+#include "content/ui/MissionHud.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 
 namespace content {
-
-namespace {
-using engine::PrimitiveType;
-
-// Placeholder mission and daily levels until the real ones are built.
-void MissionLevel(engine::GameObject& root) {
-    AddShape(root, "Finish", PrimitiveType::Cylinder, {0.2f, 0.85f, 0.35f, 1}, {0, 0.05f, 15}, {4, 0.1f, 4});
-    AddShape(root, "Gate", PrimitiveType::Box, {0.9f, 0.3f, 0.2f, 1}, {0, 2, 15}, {6, 0.3f, 0.3f});
-}
-
-void DailyLevel(engine::GameObject& root) {
-    for (int i = 0; i < 4; ++i)
-        AddShape(root, "Pillar", PrimitiveType::Cylinder, {0.95f, 0.75f, 0.1f, 1},
-                 {-6.0f + 4.0f * i, 1.5f, 10}, {1, 3, 1});
-}
-} // namespace
 
 void RegisterTemplates() {
     RegisterWeaponTemplates();
@@ -48,8 +34,8 @@ void RegisterTemplates() {
     ui::RegisterItemTileTemplate();
     RegisterFireworkPropTemplates();
     RegisterSandboxMaps();
-    engine::Template::Register("Mission0", MissionLevel);
-    engine::Template::Register("Daily0", DailyLevel);
+    ui::RegisterWinScreenTemplates();
+    levels::RegisterLevelTemplates();
 }
 
 const std::vector<CatalogueEntry>& CatalogueEntries() {
@@ -95,8 +81,8 @@ const Items::ItemHandler& ItemCatalogue() {
 const Management::LevelsHandler& Levels() {
     static const Management::LevelsHandler levels{
         SandboxMapTemplates(),
-        {engine::Template::Get("Mission0")},
-        {engine::Template::Get("Daily0")},
+        levels::MissionLevels(),
+        levels::DailyLevels(),
     };
     return levels;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The game's data assets: the item catalogue (weapons and construction objects) and the level lists with
-// their maps and levels. Both are built once per run, after RegisterTemplates.
+// The game's data assets: the item catalogue (weapons and construction objects) and the level lists: the
+// sandbox maps, the missions and the daily levels. Both are built once per run, after RegisterTemplates.
 #include "game/items/ItemHandler.h"
 #include "game/levels/LevelsHandler.h"
 

@@ -3,6 +3,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/templates/Catalogue.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/FixedRandom.h"
 #include "engine/core/FixedUtcClock.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneDefinition.h"
@@ -37,6 +38,8 @@ struct SceneFlow : GameScenario {
         ASSERT_TRUE(Tap(tile)) << tile << " is not shown";
         ASSERT_TRUE(RunUntil([&] { return activeScene() == scene; }));
     }
+    // The play scene's hub, whose operations the win screen's buttons call.
+    GameHub& Hub() { return *engine::FindObjectOfType<GameHub>(); }
 };
 } // namespace
 
@@ -95,7 +98,7 @@ TEST_F(SceneFlow, ARestartReloadsTheMissionAndKeepsTheChoice) {
     EXPECT_EQ(LastParameter("mission_start", "level"), 0);
     engine::Ref<GameHub> firstHub = engine::FindObjectOfType<GameHub>();
 
-    ASSERT_TRUE(Tap("RestartButton"));
+    Hub().RestartMissionLevel();
     Step(2);
     EXPECT_EQ(activeScene(), kMissions);
     EXPECT_FALSE(firstHub) << "the scene was built afresh";
@@ -111,12 +114,13 @@ TEST_F(SceneFlow, ARestartReloadsTheMissionAndKeepsTheChoice) {
 
 TEST_F(SceneFlow, NextMissionFromTheDailyMissionOpensMissionZero) {
     LaunchToMainMenu();
+    engine::FixedRandom draw{1};
     ASSERT_TRUE(Tap("DailyMissionButton"));
     ASSERT_TRUE(RunUntil([&] { return activeScene() == kMissions; }));
-    EXPECT_EQ(LastParameter("daily_start", "level"), 0);
-    EXPECT_EQ(InterSceneSettings::dailyLevelId, 0);
+    EXPECT_EQ(LastParameter("daily_start", "level"), 1);
+    EXPECT_EQ(InterSceneSettings::dailyLevelId, 1);
 
-    ASSERT_TRUE(Tap("NextLevelButton"));
+    Hub().GoToNextMissionLevel();
     Step(2);
     EXPECT_EQ(LastParameter("mission_start", "level"), 0);
     EXPECT_EQ(InterSceneSettings::missionLevelId, 0);
@@ -125,11 +129,14 @@ TEST_F(SceneFlow, NextMissionFromTheDailyMissionOpensMissionZero) {
 }
 
 TEST_F(SceneFlow, NextMissionAfterTheLastReportsTheMissionJustPlayed) {
+    const int last = static_cast<int>(content::Levels().missionLevels.size()) - 1;
+    prefs.SetInt("LevelProgress", last);
     LaunchToMainMenu();
-    OpenFromMenu("MissionsButton", "Mission0", kMissions); // the only mission
-    ASSERT_TRUE(Tap("NextLevelButton"));
+    Management::LevelSwitchManager::instance()->OpenMission(last);
+    ASSERT_TRUE(RunUntil([&] { return activeScene() == kMissions; }));
+    Hub().GoToNextMissionLevel();
     ASSERT_TRUE(RunUntil([&] { return activeScene() == kMainMenu; }, 1));
-    EXPECT_EQ(LastParameter("mission_exit", "level"), 0);
+    EXPECT_EQ(LastParameter("mission_exit", "level"), last);
     EXPECT_EQ(EventCount("mission_start"), 1);
 }
 

@@ -32,6 +32,11 @@ struct PhysicalWorld : ::testing::Test {
     static kit::CharacterController& Character(const char* name, engine::Vector3 at) {
         auto& go = engine::GameObject::Create(name);
         go.transform().SetPosition(at);
+        return Body(go);
+    }
+
+    // The character's capsule body, health and controller on an object (a template's root, for one).
+    static kit::CharacterController& Body(engine::GameObject& go) {
         go.AddComponent<engine::Rigidbody>();
         auto& capsule = go.AddComponent<engine::CapsuleCollider>();
         capsule.SetRadius(0.35f);

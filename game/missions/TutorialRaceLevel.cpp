@@ -1,0 +1,12 @@
+#include "game/missions/TutorialRaceLevel.h"
+
+namespace Levels {
+
+void TutorialRaceLevel::OnCompleteMission() {
+    if (_isLevelLosted || _isLevelCompleted)
+        return;
+    _isLevelCompleted = true;
+    ShowWinMenu();
+}
+
+} // namespace Levels
