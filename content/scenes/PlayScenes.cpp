@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Sky.h"
+#include "game/ads/AdMissionCaller.h"
 #include "game/ads/AdPolygonCaller.h"
 #include "game/hub/GameHub.h"
 #include "game/levels/GameScenes.h"
@@ -89,6 +90,7 @@ void BuildMissionsScene() {
     auto& hub = BuildWorld();
     // The level exists from the initializer's start on; the HUD's counter starts after it and finds it.
     engine::GameObject::Create("MissionLevelInitializer").AddComponent<Levels::MissionLevelInitializer>();
+    engine::GameObject::Create("AdMissionCaller").AddComponent<AdMissionCaller>();
     auto& hud = BuildHud(hub);
     BuildKillsCounter(hud);
     BuildLevelTimer(hud);
