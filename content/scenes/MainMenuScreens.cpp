@@ -41,6 +41,7 @@ engine::RectTransform& Screen(engine::RectTransform& canvas, const std::string& 
     screen.Stretch();
     MakeText(screen, name + "Title", title, anchor::top, {1400, 120}, {0, -90}, 72);
     auto& back = MakeButton(screen, name + "Close", "Back", anchor::bottomLeft, {280, 110}, {190, 95});
+    back.shortcut = engine::KeyCode::Escape;
     if (auto* transition = canvas.gameObject().GetComponent<UI::MenuAnimationTransition>())
         back.onClick.AddBinding(transition, &UI::MenuAnimationTransition::PlayAnim, ShowState("MainScreen"));
     screen.gameObject().SetActive(false);

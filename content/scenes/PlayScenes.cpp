@@ -56,6 +56,7 @@ engine::RectTransform& BuildHud(GameHub& hub) {
     auto& hud = MakeCanvas("HudCanvas", 10);
     auto& back = MakeButton(hud, "BackButton", "Menu", anchor::topLeft, {220, 100}, {150, -80});
     back.onClick.AddBinding(&hub, &GameHub::GoBackToMainMenu);
+    back.shortcut = engine::KeyCode::Escape;
     BuildSettingsPanel(hud);
     return hud;
 }

@@ -63,6 +63,7 @@ MenuLayout MakeMenu(RectTransform& canvas, const std::string& name, const std::s
     MakeText(header, name + "Title", title, anchor::left, {800, 150}, {460, 0}, 64,
              engine::TextAnchor::MiddleLeft);
     auto& exit = MakeButton(header, name + "Exit", "X", anchor::right, {120, 120}, {-90, 0}, exitColor);
+    exit.shortcut = engine::KeyCode::Escape;
 
     MenuLayout layout{&panel, nullptr, {}, &exit};
     const float pitch = 330;

@@ -46,6 +46,7 @@ void BuildRoulette(engine::RectTransform& panel, engine::RectTransform& sideButt
     auto& openText = MakeText(panel, "RouletteOpenText", "", anchor::bottom, {420, 120}, {0, 120}, 56);
     auto& exit =
         MakeButton(panel, "RouletteExitButton", "Close", anchor::bottomRight, {260, 100}, {-170, 90});
+    exit.shortcut = engine::KeyCode::Escape;
 
     auto& roulette = canvas.gameObject().AddComponent<TemporaryAdd>();
     roulette._itemButtonTemplate = ItemTilePrototype();

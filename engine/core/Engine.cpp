@@ -187,6 +187,8 @@ void Engine::Frame(float unscaledSeconds) {
         _time.fixedAccumulator = 0; // a long frame: drop the backlog instead of spiralling
     _time.deltaTime = frameDelta;
 
+    for (size_t i = 0; i < _systems.size(); ++i)
+        _systems[i]->BeforeUpdate();
     ForEachLive(_updaters, &Component::Update);
     _routines->ResumeFrame();
     // By index everywhere: a hook may add a system (tweens and audio add theirs on first use).

@@ -10,6 +10,8 @@ public:
     virtual ~EngineSystem() = default;
     // After the components' FixedUpdate, once per fixed step of scaled time.
     virtual void FixedStep(float /*dt*/) {}
+    // After the fixed steps, before the frame update: input the components should see already handled.
+    virtual void BeforeUpdate() {}
     // After the frame update and routines, before LateUpdate.
     virtual void AfterUpdate() {}
     // After LateUpdate: drawing and audio mixing.

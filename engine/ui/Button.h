@@ -1,6 +1,9 @@
 #pragma once
 // A clickable element. onClick runs its scene bindings, then its code listeners, when a press and release
 // land on the button; a disabled Button component or one that is not interactable ignores the pointer.
+// A key `shortcut` clicks it too, as a tap at its centre would: only when nothing covers it there, and of
+// several buttons on the same key the topmost (Escape on a menu's close button before the scene's back).
+#include "engine/input/KeyCode.h"
 #include "engine/ui/BoundEvent.h"
 #include "engine/ui/Selectable.h"
 
@@ -9,6 +12,7 @@ namespace engine {
 class Button : public Selectable, public IPointerClickHandler {
 public:
     BoundEvent onClick;
+    KeyCode shortcut = KeyCode::None;
 
     void OnPointerClick(const PointerEventData& data) override;
 };

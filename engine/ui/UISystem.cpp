@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -108,6 +110,25 @@ template <class I> void DropIfGone(Ref<GameObject>& role) {
         role.Reset();
 }
 
+// Shown, interactable buttons with a shortcut that `accept` takes, at and below `go`, in hierarchy order.
+template <class F> void CollectShortcuts(GameObject& go, const F& accept, std::vector<Button*>& out) {
+    if (!go.activeInHierarchy())
+        return;
+    if (auto* button = go.GetComponent<Button>(); button && button->shortcut != KeyCode::None &&
+                                                  accept(button->shortcut) && button->IsInteractable() &&
+                                                  go.GetComponent<RectTransform>())
+        out.push_back(button);
+    for (Transform* t : go.transform().children())
+        CollectShortcuts(t->gameObject(), accept, out);
+}
+
+bool IsAtOrBelow(GameObject* go, const GameObject& ancestor) {
+    for (Transform* t = go ? &go->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == &ancestor)
+            return true;
+    return false;
+}
+
 } // namespace
 
 void UISystem::UpdateLayout() {
@@ -176,6 +197,42 @@ bool UISystem::DragNamed(std::string_view name, Vector2 delta, int steps) {
 
 void UISystem::SceneLoaded(Scene&) {
     UpdateLayout();
+}
+
+Button* UISystem::ShortcutFor(KeyCode key) {
+    if (key == KeyCode::None)
+        return nullptr;
+    UpdateLayout();
+    auto roots = Canvas::RootsInDrawOrder();
+    std::vector<Button*> found;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        if ((*it)->renderMode != Canvas::RenderMode::ScreenSpaceOverlay)
+            continue;
+        found.clear();
+        CollectShortcuts((*it)->gameObject(), [key](KeyCode k) { return k == key; }, found);
+        for (auto b = found.rbegin(); b != found.rend(); ++b) { // later in the hierarchy is drawn on top
+            Vector2 centre = (*b)->GetComponent<RectTransform>()->screenRect().center();
+            if (IsAtOrBelow(Raycast(centre), (*b)->gameObject()))
+                return *b;
+        }
+    }
+    return nullptr;
+}
+
+void UISystem::BeforeUpdate() {
+    if (!Input::anyKeyDown())
+        return;
+    std::vector<Button*> down;
+    for (Canvas* canvas : Canvas::RootsInDrawOrder())
+        CollectShortcuts(
+            canvas->gameObject(), [](KeyCode k) { return Input::GetKeyDown(k); }, down);
+    std::vector<KeyCode> keys;
+    for (Button* button : down)
+        if (std::find(keys.begin(), keys.end(), button->shortcut) == keys.end())
+            keys.push_back(button->shortcut);
+    for (KeyCode key : keys) // each key clicks one button
+        if (Button* button = ShortcutFor(key))
+            button->onClick.Invoke();
 }
 
 void UISystem::AfterUpdate() {

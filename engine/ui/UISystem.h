@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/input/InputEvent.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/Canvas.h"
 
 #include <map>
@@ -19,12 +20,16 @@
 
 namespace engine {
 
+class Button;
 class GameObject;
 
 class UISystem : public EngineSystem {
 public:
     float dragThreshold = 10.0f; // screen pixels
 
+    // Key shortcuts click their buttons before the frame update, so scene code that reads the same key
+    // sees what the click changed (a menu its close button already hid).
+    void BeforeUpdate() override;
     void AfterUpdate() override;
     // Positions are final before the new scene's Start reactions run.
     void SceneLoaded(Scene&) override;
@@ -44,6 +49,8 @@ public:
     static bool TapNamed(std::string_view name);
     // Queues a press at the centre, `steps` moves adding up to `delta` pixels, and a release.
     static bool DragNamed(std::string_view name, Vector2 delta, int steps = 8);
+    // The button a key press clicks now: shown, interactable, reached by a tap at its centre, topmost.
+    static Button* ShortcutFor(KeyCode key);
 
     // Routes one pointer event at once (the frame loop does this for every event of the frame).
     void Route(const InputEvent& event);

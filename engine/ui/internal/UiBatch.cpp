@@ -1,6 +1,7 @@
 #include "engine/ui/internal/UiBatch.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -67,7 +68,7 @@ void UiBatch::Build(FontAtlas* fonts) {
         auto* rt = canvas->rectTransform();
         if (!rt || canvas->renderMode != Canvas::RenderMode::ScreenSpaceOverlay)
             continue;
-        Walk(canvas->gameObject(), rt->RootSpace(), canvas->scaleFactor(), {});
+        Walk(canvas->gameObject(), rt->RootSpace(), canvas->scaleFactor(), {}, {});
     }
 }
 
@@ -84,12 +85,20 @@ void UiBatch::BuildWorld(FontAtlas* fonts, const Matrix4x4& viewProjection) {
     Matrix4x4 shrink = Matrix4x4::TRS({}, Quaternion::identity(), {1 / k, 1 / k, 1});
     for (auto& [depth, canvas] : canvases) {
         _toWorld = canvas->transform().localToWorldMatrix() * shrink;
-        Walk(canvas->gameObject(), canvas->rectTransform()->RootSpace(), k, {});
+        Walk(canvas->gameObject(), canvas->rectTransform()->RootSpace(), k, {}, {});
     }
 }
 
-void UiBatch::Walk(GameObject& go, const RectTransform::Space& space, float scale, Clip clip) {
+void UiBatch::Walk(GameObject& go, const RectTransform::Space& space, float scale, Clip clip, Press press) {
     Rect screen = Scaled(space.WorldRect(), scale);
+    if (!press.on)
+        if (auto* button = go.GetComponent<Button>(); button && button->pressed() && button->IsInteractable())
+            press = {true, screen.center()};
+    if (press.on) {
+        Vector2 c = press.centre;
+        screen = {c.x + (screen.x - c.x) * kPressedScale, c.y + (screen.y - c.y) * kPressedScale,
+                  screen.width * kPressedScale, screen.height * kPressedScale};
+    }
     for (auto* g : go.GetComponents<Graphic>()) {
         if (!g->isActiveAndEnabled())
             continue;
@@ -107,7 +116,7 @@ void UiBatch::Walk(GameObject& go, const RectTransform::Space& space, float scal
         GameObject& child = t->gameObject();
         auto* rt = child.activeSelf() ? child.GetComponent<RectTransform>() : nullptr;
         if (rt)
-            Walk(child, rt->ComputeIn(space), scale, clip);
+            Walk(child, rt->ComputeIn(space), scale, clip, press);
     }
 }
 

@@ -54,8 +54,14 @@ private:
         bool on = false;
         Rect rect;
     };
+    // A held button draws itself and what it holds a little smaller, about its centre.
+    struct Press {
+        bool on = false;
+        Vector2 centre;
+    };
+    static constexpr float kPressedScale = 0.93f;
     void Begin(FontAtlas* fonts, bool world);
-    void Walk(GameObject& go, const RectTransform::Space& space, float scale, Clip clip);
+    void Walk(GameObject& go, const RectTransform::Space& space, float scale, Clip clip, Press press);
     void AddImage(const Image& image, Rect r, Color tint, Clip clip);
     void AddRawImage(const RawImage& image, Rect r, Color tint, Clip clip);
     void AddText(const Text& text, Rect r, float scale, Color tint, Clip clip);

@@ -207,3 +207,31 @@ TEST_F(PressTest, ContentSmallerThanTheViewStaysAtItsStart) {
         EXPECT_EQ(content.anchoredPosition, (Vector2{0, 0})) << dx;
     }
 }
+
+TEST_F(PressTest, EscapeClicksTheTopmostUncoveredButtonBoundToIt) {
+    auto& back = MakeButton("Back", {0, 0});
+    back.shortcut = engine::KeyCode::Escape;
+    auto& menu = Canvas::Create("Menu", 5);
+    auto& sheet = Panel("Sheet", {0, 0}, {1920, 1080}, menu.rectTransform());
+    auto& exit = MakeButton("Exit", {500, 500}, &sheet);
+    exit.shortcut = engine::KeyCode::Escape;
+    exit.onClick.Add(this, "hide", [&] { sheet.gameObject().SetActive(false); });
+    auto escape = [&] {
+        engine::Input::Push(InputEvent::KeyDown(engine::KeyCode::Escape));
+        engine::Input::Push(InputEvent::KeyUp(engine::KeyCode::Escape));
+        Step();
+    };
+    escape();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Exit"})) << "the open menu closes; the back button waits";
+    escape();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Exit", "Back"}));
+
+    back.interactable = false;
+    escape();
+    back.interactable = true;
+    Panel("Cover", {0, 0}, {200, 200}); // a panel over the back button takes its taps, so its key too
+    escape();
+    engine::Input::Push(InputEvent::KeyDown(engine::KeyCode::Return));
+    Step();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Exit", "Back"}));
+}

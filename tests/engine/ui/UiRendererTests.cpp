@@ -1,12 +1,14 @@
 #include "UiFixture.h"
 
 #include "engine/render/gl/EglContext.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/internal/UiBatch.h"
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -56,6 +58,45 @@ TEST_F(UiFixture, BatchGroupsQuadsByTextureAndSkipsHiddenOnes) {
     EXPECT_EQ(batch.commands()[0].indexCount, 60);
     EXPECT_EQ(batch.commands()[1].sprite, sprite.get());
     EXPECT_EQ(batch.vertices().size(), 44u);
+}
+
+TEST_F(UiFixture, AHeldButtonDrawsDarkerAndSmallerAboutItsCentreWithWhatItHolds) {
+    auto& button = Panel("Button", {100, 100}, {200, 100});
+    button.gameObject().AddComponent<engine::Button>();
+    Panel("Icon", {50, 25}, {100, 50}, &button);
+    // The button's quad and its icon's: x from, x to, y from, y to, and the button's red.
+    auto drawn = [&] {
+        engine::UiBatch batch;
+        batch.Build(nullptr);
+        std::vector<std::array<float, 5>> quads;
+        auto& v = batch.vertices();
+        for (size_t i = 0; i + 3 < v.size(); i += 4) {
+            float x0 = std::min({v[i].x, v[i + 1].x, v[i + 2].x}),
+                  x1 = std::max({v[i].x, v[i + 1].x, v[i + 2].x});
+            float y0 = std::min({v[i].y, v[i + 1].y, v[i + 2].y}),
+                  y1 = std::max({v[i].y, v[i + 1].y, v[i + 2].y});
+            quads.push_back({x0, x1, y0, y1, v[i].r});
+        }
+        return quads;
+    };
+    auto released = drawn();
+    ASSERT_EQ(released.size(), 2u);
+
+    engine::Input::Push(engine::InputEvent::PointerDown(0, {200, 150}));
+    Step();
+    auto held = drawn();
+    ASSERT_EQ(held.size(), 2u);
+    for (int q = 0; q < 2; ++q) {
+        EXPECT_GT(held[q][0], released[q][0]) << q;
+        EXPECT_LT(held[q][1], released[q][1]) << q;
+        EXPECT_NEAR((held[q][0] + held[q][1]) / 2, 200, 0.01f) << "shrinks about the button's centre";
+        EXPECT_NEAR((held[q][2] + held[q][3]) / 2, 150, 0.01f);
+    }
+    EXPECT_LT(held[0][4], released[0][4]) << "tinted while held";
+
+    engine::Input::Push(engine::InputEvent::PointerUp(0, {200, 150}));
+    Step();
+    EXPECT_EQ(drawn(), released);
 }
 
 TEST_F(UiFixture, RendererDrawsImagesAndTextWhereTheLayoutPutsThem) {
