@@ -1,7 +1,11 @@
 #pragma once
 // What the settings rows share: the bound setting, typed as the row's own kind, its object, and the call
 // that has the object apply all its settings again.
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "game/customization/UISetting.h"
+
+#include <functional>
 
 #include <memory>
 
@@ -18,6 +22,16 @@ protected:
     void Apply() {
         if (_owner)
             _owner->UpdateSettingsDependencies();
+    }
+    // A button that changes the setting, refreshes the row and re-applies every setting of the object.
+    void OnTap(const engine::Ref<engine::Button>& button, const char* tag, std::function<void()> change,
+               std::function<void()> refresh) {
+        if (button)
+            button->onClick.Add(this, tag, [this, change, refresh] {
+                change();
+                refresh();
+                Apply();
+            });
     }
 
     std::shared_ptr<Setting> _setting;

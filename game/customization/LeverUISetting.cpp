@@ -7,11 +7,8 @@ void LeverUISetting::InsertSetting(std::shared_ptr<ObjectSetting> setting, ICust
         return;
     if (_name)
         _name->text = _setting->name();
-    if (_button)
-        _button->onClick.Add(this, "toggle", [this] {
-            _setting->ChangeState();
-            Apply();
-        });
+    OnTap(
+        _button, "toggle", [this] { _setting->ChangeState(); }, [] {});
 }
 
 } // namespace ObjectCustomSystem

@@ -8,18 +8,10 @@ void SetTurretTargetUISetting::InsertSetting(std::shared_ptr<ObjectSetting> sett
     if (_settingName)
         _settingName->text = _setting->name();
     Refresh();
-    if (_decreaseButton)
-        _decreaseButton->onClick.Add(this, "back", [this] {
-            _setting->ChangeBack();
-            Refresh();
-            Apply();
-        });
-    if (_increaseButton)
-        _increaseButton->onClick.Add(this, "forward", [this] {
-            _setting->ChangeForward();
-            Refresh();
-            Apply();
-        });
+    OnTap(
+        _decreaseButton, "decrease", [this] { _setting->ChangeBack(); }, [this] { Refresh(); });
+    OnTap(
+        _increaseButton, "increase", [this] { _setting->ChangeForward(); }, [this] { Refresh(); });
 }
 
 void SetTurretTargetUISetting::Refresh() {

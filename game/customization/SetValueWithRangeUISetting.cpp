@@ -10,18 +10,10 @@ void SetValueWithRangeUISetting::InsertSetting(std::shared_ptr<ObjectSetting> se
     if (_settingName)
         _settingName->text = _setting->name();
     Refresh();
-    if (_decreaseButton)
-        _decreaseButton->onClick.Add(this, "decrease", [this] {
-            _setting->Decrease();
-            Refresh();
-            Apply();
-        });
-    if (_increaseButton)
-        _increaseButton->onClick.Add(this, "increase", [this] {
-            _setting->Increase();
-            Refresh();
-            Apply();
-        });
+    OnTap(
+        _decreaseButton, "decrease", [this] { _setting->Decrease(); }, [this] { Refresh(); });
+    OnTap(
+        _increaseButton, "increase", [this] { _setting->Increase(); }, [this] { Refresh(); });
 }
 
 void SetValueWithRangeUISetting::Refresh() {
