@@ -35,7 +35,8 @@ build remote_config tests/fuzz/RemoteConfigFuzz.cpp sdk/analytics/RemoteConfigTe
 build ad_settings tests/fuzz/AdSettingsFuzz.cpp sdk/ads/AdNetworkSettings.cpp sdk/ads/AdsMode.cpp \
     engine/core/TextFile.cpp engine/core/Log.cpp
 build script tests/fuzz/ScriptFuzz.cpp engine/app/ScriptRunner.cpp engine/app/ScriptVerbs.cpp \
-    engine/core/TextFile.cpp engine/core/Log.cpp
+    engine/core/TextFile.cpp engine/core/UtcClock.cpp engine/core/Random.cpp engine/core/FixedRandom.cpp \
+    "${date_sources[@]}"
 run storage_items tests/fuzz/seeds/storage_items
 run packed_date tests/fuzz/seeds/packed_date
 run pref_values tests/fuzz/seeds/pref_values
