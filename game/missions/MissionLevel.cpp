@@ -14,6 +14,7 @@
 #include "game/ui/MissionWinLevel.h"
 #include "kit/character/CharacterController.h"
 #include "kit/character/Health.h"
+#include "kit/items/HoldableItem.h"
 
 #include <algorithm>
 #include <string_view>
@@ -39,6 +40,11 @@ void Hide(std::string_view objectName) {
         object->SetActive(false);
 }
 
+// The scene's tool book, also while it is put away (its object is then inactive).
+Items::Tools::ToolBook* SceneToolBook() {
+    return engine::FindObjectOfType<Items::Tools::ToolBook>(true);
+}
+
 kit::Health* PlayerHealth() {
     auto* player = GameHub::playerInstance.get();
     return player ? player->health() : nullptr;
@@ -46,8 +52,13 @@ kit::Health* PlayerHealth() {
 } // namespace
 
 void MissionLevel::Awake() {
-    if (closeToolBook)
+    if (closeToolBook) {
+        // A locked kit item: the item switching passes over the book.
+        if (auto* book = SceneToolBook())
+            if (auto* item = book->GetComponent<kit::HoldableItem>())
+                item->unlocked = false;
         closeItemMenu = true;
+    }
     if (closeItemMenu)
         Hide("OpenBlocksMenu");
     if (closeJumpButton)
@@ -62,6 +73,9 @@ void MissionLevel::Start() {
     if (openAllItems)
         if (auto* storage = GameHub::itemStorage())
             storage->OpenAllItemsForScene();
+    if (_setBookActionAtStart)
+        if (auto* book = SceneToolBook())
+            book->SetAction(_bookAction);
     if (auto* health = PlayerHealth()) {
         health->onDeath.Add(this, &MissionLevel::OnLostMission);
         _player = &health->gameObject();

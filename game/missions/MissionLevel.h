@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/sandbox/ToolBook.h"
 
 #include <vector>
 
@@ -24,8 +25,10 @@ public:
     // Level data.
     bool closeToolBook = false; // lock the tool book and hide the blocks-menu button
     bool closeJumpButton = false;
-    bool closeItemMenu = false; // hide the blocks-menu button
-    bool openAllItems = false;  // every item unlocked for this scene only
+    bool closeItemMenu = false;         // hide the blocks-menu button
+    bool openAllItems = false;          // every item unlocked for this scene only
+    bool _setBookActionAtStart = false; // put the tool book into _bookAction when the level starts
+    Items::Tools::ToolBook::BookAction _bookAction = Items::Tools::ToolBook::BookAction::Spawn;
     engine::Ref<LevelTimer> _timer;
     engine::Ref<CollectTrigger> collector;
     std::vector<int> prizeIds; // catalogue ids offered on the win screen
