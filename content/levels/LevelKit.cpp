@@ -99,13 +99,20 @@ Levels::CollectTrigger& CollectZone(GameObject& root, Vector3 position, Vector3 
 
 void RegisterCollectCrate() {
     ConstructionTemplate crate{"CollectCrate", 20, [](Parts& p) {
-                                   p.Box(colors::zone, {0, 0.5f, 0}, {1, 1, 1});
+                                   p.Decal(colors::zone, {0, 0.5f, 0}, {1, 1, 1});
                                    for (float side : {-1.0f, 1.0f}) { // a wooden band round it, drawn only
                                        p.Decal(colors::wood, {0, 0.5f, side * 0.505f}, {1, 0.25f, 0.01f});
                                        p.Decal(colors::wood, {side * 0.505f, 0.5f, 0}, {0.01f, 0.25f, 1});
                                    }
                                }};
     crate.kind = ConstructionKind::Collect;
+    // A collect zone counts what enters by the collider's own object, so the crate's one box collider sits on
+    // its root, beside the collectable component, rather than on a part.
+    crate.behaviour = [](GameObject& root) {
+        auto& box = root.AddComponent<engine::BoxCollider>();
+        box.SetSize({1, 1, 1});
+        box.SetCenter({0, 0.5f, 0});
+    };
     RegisterConstruction(std::move(crate));
 }
 
