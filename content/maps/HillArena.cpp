@@ -25,6 +25,8 @@ void Hill(engine::GameObject& map, float x, float z, float width, float height) 
 
 void HillArena(engine::GameObject& map) {
     Sun(map, {30, 25, 0}, {1, 0.82f, 0.62f, 1}, 1.1f);
+    Sky(map, {0.95f, 0.72f, 0.55f, 1});
+    SpawnPoint(map, {0, 0.05f, -20});
     Ground(map, 2 * kHalf + 2, sand);
     Bounds(map, kHalf, stone);
 

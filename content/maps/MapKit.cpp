@@ -5,6 +5,8 @@
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
+#include "engine/render/Sky.h"
+#include "game/sandbox/PlayerStart.h"
 
 namespace content::maps {
 
@@ -35,6 +37,19 @@ void Sun(engine::GameObject& map, engine::Vector3 euler, engine::Color color, fl
     light.type = engine::LightType::Directional;
     light.color = color;
     light.intensity = intensity;
+}
+
+void Sky(engine::GameObject& map, engine::Color horizon) {
+    auto& sky = engine::GameObject::Create("Sky", &map.transform()).AddComponent<engine::Sky>();
+    sky.horizon = horizon;
+    sky.zenith = {horizon.r * 0.6f, horizon.g * 0.75f, horizon.b, 1};
+}
+
+void SpawnPoint(engine::GameObject& map, engine::Vector3 position, float yaw) {
+    auto& start = engine::GameObject::Create("PlayerStart", &map.transform());
+    start.transform().SetLocalPosition(position);
+    start.transform().SetLocalEulerAngles({0, yaw, 0});
+    start.AddComponent<PlayerStart>();
 }
 
 void Bounds(engine::GameObject& map, float half, engine::Color color) {

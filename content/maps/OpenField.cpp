@@ -16,6 +16,8 @@ constexpr float kHalf = 50;
 
 void OpenField(engine::GameObject& map) {
     Sun(map, {50, -30, 0}, {1, 0.96f, 0.88f, 1});
+    Sky(map, {0.49f, 0.69f, 0.92f, 1});
+    SpawnPoint(map, {0, 0.05f, 0});
     Ground(map, 2 * kHalf + 2, grass);
     GridLines(map, 2 * kHalf, 4, line);
     Bounds(map, kHalf, {0.75f, 0.72f, 0.65f, 1});

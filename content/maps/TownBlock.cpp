@@ -27,6 +27,8 @@ void Building(engine::GameObject& map, engine::Vector3 at, engine::Vector3 size,
 
 void TownBlock(engine::GameObject& map) {
     Sun(map, {40, 60, 0}, {1, 0.9f, 0.78f, 1});
+    Sky(map, {0.62f, 0.72f, 0.85f, 1});
+    SpawnPoint(map, {0, 0.05f, -6});
     Ground(map, 2 * kHalf + 2, asphalt);
     Bounds(map, kHalf, {0.55f, 0.45f, 0.4f, 1});
 

@@ -1,7 +1,7 @@
-// Scenes 2, 3 and 4: ground, sky, sun, the game hub, the player with camera and controls, and a HUD with
-// the way back to the main menu. The sandbox builds the chosen map; the missions scene the chosen mission or
-// daily level with the zombies-left counter and the win screen, which the tutorial has as well.
-#include "content/maps/SandboxMaps.h"
+// Scenes 2, 3 and 4: the game hub, the player with camera and controls, and a HUD with the way back to the
+// main menu. In the sandbox an initializer builds the chosen map, which brings its ground, sun and sky; the
+// missions scene has ground, sun and sky, an initializer for the chosen mission or daily level, the
+// zombies-left counter and the win screen, which the tutorial has as well.
 #include "content/scenes/Scenes.h"
 #include "content/templates/Catalogue.h"
 #include "content/templates/Player.h"
@@ -11,7 +11,6 @@
 #include "content/ui/UiFactory.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Sky.h"
 #include "game/ads/AdMissionCaller.h"
@@ -20,6 +19,7 @@
 #include "game/levels/GameScenes.h"
 #include "game/levels/InterSceneSettings.h"
 #include "game/missions/MissionLevelInitializer.h"
+#include "game/missions/SandBoxLevelInitializer.h"
 #include "kit/controls/ControlRig.h"
 
 #include <string>
@@ -70,18 +70,11 @@ void BuildWin(GameHub& hub, engine::RectTransform& hud) {
 }
 } // namespace
 
-// The chosen map brings its own ground, sun and walls, its sky and where the player starts.
+// The chosen map brings its own ground, sun, sky and walls, and puts the player at its spawn point. The
+// initializer comes first, so the map is there before the player's components start.
 void BuildSandboxScene() {
-    const SandboxMap& map = SandboxMapFor(InterSceneSettings::sandBoxLevelId);
-    if (auto* tmpl = engine::Template::Get(map.templateName))
-        engine::Instantiate(*tmpl);
-    auto& hub = BuildHub(map.spawn);
-    if (auto* camera = engine::GameObject::Find("MainCamera"))
-        if (auto* view = camera->GetComponent<engine::Camera>())
-            view->backgroundColor = map.sky;
-    auto& sky = engine::GameObject::Create("Sky").AddComponent<engine::Sky>();
-    sky.horizon = map.sky;
-    sky.zenith = {map.sky.r * 0.6f, map.sky.g * 0.75f, map.sky.b, 1};
+    engine::GameObject::Create("SandBoxLevelInitializer").AddComponent<Levels::SandBoxLevelInitializer>();
+    auto& hub = BuildHub({0, 0.05f, 0});
     BuildHud(hub);
     // An object of its own: without an ad wrapper the caller removes the object it sits on.
     engine::GameObject::Create("AdPolygonCaller").AddComponent<AdPolygonCaller>();

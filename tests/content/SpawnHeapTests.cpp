@@ -31,7 +31,7 @@ struct SandboxMaps : GameScenario {
         Step(2);
     }
     static engine::GameObject* MapRoot(int id) {
-        return engine::GameObject::Find(content::SandboxMapFor(id).templateName);
+        return engine::GameObject::Find(content::SandboxMapTemplates()[static_cast<size_t>(id)]->name());
     }
 };
 
@@ -58,8 +58,11 @@ TEST_P(EachMap, PutsThePlayerOnItsGroundAndEveryPropCollides) {
     ASSERT_NE(map, nullptr);
     auto* player = kit::SceneHub::playerInstance.get();
     ASSERT_NE(player, nullptr);
+    auto* start = engine::GameObject::Find("PlayerStart");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(&start->transform().parent()->gameObject(), map) << "the map brings its spawn point";
     Step(120);
-    EXPECT_NEAR(player->transform().position().y, content::SandboxMapFor(GetParam()).spawn.y, 0.3f)
+    EXPECT_LT(engine::Vector3::Distance(player->transform().position(), start->transform().position()), 0.3f)
         << "standing on the ground where the map says";
     for (auto* prop : map->transform().children()) {
         const std::string& name = prop->gameObject().name();
