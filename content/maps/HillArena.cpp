@@ -19,7 +19,7 @@ void Hill(engine::GameObject& map, float x, float z, float width, float height) 
     // A sphere of radius r cut at height h above the ground has a footprint of radius sqrt(2rh - h^2).
     float footprint = width / 2;
     float radius = (footprint * footprint + height * height) / (2 * height);
-    Prop(map, "Hill", {x, height - radius, z}).Ball(hillGreen, {}, 2 * radius);
+    Prop(map, "Hill", {x, height - radius, z}).SetSurface(Surface::Grass).Ball(hillGreen, {}, 2 * radius);
 }
 } // namespace
 
@@ -27,7 +27,7 @@ void HillArena(engine::GameObject& map) {
     Sun(map, {30, 25, 0}, {1, 0.82f, 0.62f, 1}, 1.1f);
     Sky(map, {0.95f, 0.72f, 0.55f, 1});
     SpawnPoint(map, {0, 0.05f, -20});
-    Ground(map, 2 * kHalf + 2, sand);
+    Ground(map, 2 * kHalf + 2, sand, Surface::Grass);
     Bounds(map, kHalf, stone);
 
     // The octagon wall of the arena proper, high enough to keep a car in.
@@ -36,6 +36,7 @@ void HillArena(engine::GameObject& map) {
         float angle = 45.0f * static_cast<float>(i);
         float rad = angle * 3.14159265f / 180;
         Prop(map, "ArenaWall", {kArenaRadius * std::sin(rad), 0, kArenaRadius * std::cos(rad)}, angle)
+            .SetSurface(Surface::Concrete)
             .Box(stone, {0, 1.5f, 0}, {side, 3, 1});
     }
 
@@ -46,7 +47,9 @@ void HillArena(engine::GameObject& map) {
     Hill(map, -16, -16, 10, 1.5f);
     for (int i = 0; i < 4; ++i) {
         float rad = (45.0f + 90.0f * static_cast<float>(i)) * 3.14159265f / 180;
-        Prop(map, "Pillar", {26 * std::sin(rad), 0, 26 * std::cos(rad)}).Cylinder(stone, {0, 2, 0}, 1.2f, 4);
+        Prop(map, "Pillar", {26 * std::sin(rad), 0, 26 * std::cos(rad)})
+            .SetSurface(Surface::Concrete)
+            .Cylinder(stone, {0, 2, 0}, 1.2f, 4);
     }
 
     Place(map, "BigBall", {6, 0, 24});

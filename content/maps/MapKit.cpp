@@ -16,18 +16,8 @@ constexpr float kBarrierHeight = 60.0f; // what stops a jump off a stack of boxe
 constexpr float kWallThickness = 1.0f;
 } // namespace
 
-void Ground(engine::GameObject& map, float size, engine::Color color) {
-    Prop(map, "Ground", {0, -0.5f, 0}).Box(color, {}, {size, 1, size});
-}
-
-void GridLines(engine::GameObject& map, float size, float spacing, engine::Color color) {
-    auto lines = Prop(map, "Grid", {0, 0.004f, 0});
-    const int count = static_cast<int>(size / spacing);
-    for (int i = 0; i <= count; ++i) {
-        float at = -size / 2 + spacing * static_cast<float>(i);
-        lines.Decal(color, {at, 0, 0}, {0.06f, 0.005f, size});
-        lines.Decal(color, {0, 0, at}, {size, 0.005f, 0.06f});
-    }
+void Ground(engine::GameObject& map, float size, engine::Color color, Surface surface) {
+    Prop(map, "Ground", {0, -0.5f, 0}).SetSurface(surface).Box(color, {}, {size, 1, size});
 }
 
 void Sun(engine::GameObject& map, engine::Vector3 euler, engine::Color color, float intensity) {
@@ -54,6 +44,7 @@ void SpawnPoint(engine::GameObject& map, engine::Vector3 position, float yaw) {
 
 void Bounds(engine::GameObject& map, float half, engine::Color color) {
     auto walls = Prop(map, "Bounds", {});
+    walls.SetSurface(Surface::Concrete);
     const float length = 2 * half + kWallThickness;
     const float edge = half + kWallThickness / 2;
     for (float side : {-1.0f, 1.0f}) {

@@ -9,9 +9,7 @@
 namespace content::maps {
 
 // A ground slab `size` metres square with its top at y = 0.
-void Ground(engine::GameObject& map, float size, engine::Color color);
-// Thin lines on the ground every `spacing` metres, drawn only.
-void GridLines(engine::GameObject& map, float size, float spacing, engine::Color color);
+void Ground(engine::GameObject& map, float size, engine::Color color, Surface surface = Surface::Ground);
 void Sun(engine::GameObject& map, engine::Vector3 euler, engine::Color color, float intensity = 1);
 // The map's sky: `horizon` along the horizon, a deeper shade of it overhead.
 void Sky(engine::GameObject& map, engine::Color horizon);

@@ -1,4 +1,4 @@
-// Map 0: an open field with a grid floor, a few ramps and things to knock over, the car, and a ring of
+// Map 0: an open field with a grid on its grass, a few ramps and things to knock over, the car, and a ring of
 // zombies in a far corner. Nothing here shares a name with the gadgets that scenarios spawn and look for.
 #include "content/maps/MapBuilders.h"
 #include "content/maps/MapKit.h"
@@ -9,7 +9,6 @@ namespace content::maps {
 
 namespace {
 const engine::Color grass{0.36f, 0.62f, 0.3f, 1};
-const engine::Color line{0.3f, 0.52f, 0.25f, 1};
 const engine::Color rampGrey{0.62f, 0.62f, 0.68f, 1};
 constexpr float kHalf = 50;
 } // namespace
@@ -19,13 +18,18 @@ void OpenField(engine::GameObject& map) {
     Sky(map, {0.49f, 0.69f, 0.92f, 1});
     SpawnPoint(map, {0, 0.05f, 0});
     Ground(map, 2 * kHalf + 2, grass);
-    GridLines(map, 2 * kHalf, 4, line);
     Bounds(map, kHalf, {0.75f, 0.72f, 0.65f, 1});
 
     // The line from the spawn to the zombie ring stays clear, so the player can shoot at them from there.
-    Prop(map, "Ramp", {14, 0, -4}).Wedge(rampGrey, {0, 0.75f, 0}, {4, 1.5f, 6}, {0, 180, 0});
-    Prop(map, "Ramp", {-14, 0, 20}).Wedge(rampGrey, {0, 1.5f, 0}, {5, 3, 10}, {0, 90, 0});
-    Prop(map, "Jump", {0, 0, 30}).Wedge(rampGrey, {0, 1, 0}, {6, 2, 5}, {0, 180, 0});
+    Prop(map, "Ramp", {14, 0, -4})
+        .SetSurface(Surface::Tiles)
+        .Wedge(rampGrey, {0, 0.75f, 0}, {4, 1.5f, 6}, {0, 180, 0});
+    Prop(map, "Ramp", {-14, 0, 20})
+        .SetSurface(Surface::Tiles)
+        .Wedge(rampGrey, {0, 1.5f, 0}, {5, 3, 10}, {0, 90, 0});
+    Prop(map, "Jump", {0, 0, 30})
+        .SetSurface(Surface::Tiles)
+        .Wedge(rampGrey, {0, 1, 0}, {6, 2, 5}, {0, 180, 0});
 
     // A stack of cubes and a row of balls to knock over; planks across two pillars.
     for (int row = 0; row < 3; ++row)

@@ -14,7 +14,8 @@ constexpr float kHalf = 45;
 
 void Building(engine::GameObject& map, engine::Vector3 at, engine::Vector3 size, engine::Color color) {
     auto parts = Prop(map, "Building", at);
-    parts.Box(color, {0, size.y / 2, 0}, size);
+    parts.SetSurface(Surface::Concrete).Box(color, {0, size.y / 2, 0}, size);
+    parts.SetSurface(Surface::Plain);
     // Rows of windows on the street sides, drawn only.
     for (float y = 2; y < size.y - 1; y += 3) {
         parts.Decal(glass, {0, y, size.z / 2 + 0.02f}, {size.x * 0.8f, 1.2f, 0.02f});
@@ -29,11 +30,12 @@ void TownBlock(engine::GameObject& map) {
     Sun(map, {40, 60, 0}, {1, 0.9f, 0.78f, 1});
     Sky(map, {0.62f, 0.72f, 0.85f, 1});
     SpawnPoint(map, {0, 0.05f, -6});
-    Ground(map, 2 * kHalf + 2, asphalt);
+    Ground(map, 2 * kHalf + 2, asphalt, Surface::Concrete);
     Bounds(map, kHalf, {0.55f, 0.45f, 0.4f, 1});
 
     // Sidewalks round the blocks and the dashed centre lines of the two streets.
     auto kerbs = Prop(map, "Sidewalks", {});
+    kerbs.SetSurface(Surface::Tiles);
     for (float x : {-20.0f, 20.0f})
         for (float z : {-20.0f, 20.0f})
             kerbs.Box(pavement, {x, 0.1f, z}, {28, 0.2f, 28});
@@ -49,23 +51,34 @@ void TownBlock(engine::GameObject& map) {
 
     // The car park: a low deck with a ramp up from the street.
     auto deck = Prop(map, "CarPark", {22, 0.2f, 22});
+    deck.SetSurface(Surface::Concrete);
     deck.Box({0.55f, 0.55f, 0.58f, 1}, {0, 1.5f, 0}, {18, 0.4f, 18});
     for (float x : {-8.0f, 8.0f})
         for (float z : {-8.0f, 8.0f})
             deck.Box(pavement, {x, 0.65f, z}, {0.8f, 1.3f, 0.8f});
     Prop(map, "CarParkRamp", {22, 0.2f, 7})
+        .SetSurface(Surface::Concrete)
         .Wedge({0.5f, 0.5f, 0.52f, 1}, {0, 0.85f, 0}, {6, 1.7f, 12}, {0, 180, 0});
 
     // Stairs up to a terrace, a wall to climb, a free-standing ramp in the street.
     auto stairs = Prop(map, "Stairs", {-8, 0.2f, 8}, 180);
+    stairs.SetSurface(Surface::Concrete);
     for (int i = 0; i < 8; ++i) {
         float h = 0.3f * static_cast<float>(i + 1);
         stairs.Box(pavement, {0, h / 2, -0.5f * static_cast<float>(i)}, {3, h, 0.5f});
     }
-    Prop(map, "Terrace", {-8, 0.2f, 12.5f}).Box(pavement, {0, 1.2f, 0}, {6, 2.4f, 5});
-    Prop(map, "Wall", {8, 0.2f, -9}).Box({0.72f, 0.38f, 0.3f, 1}, {0, 1, 0}, {8, 2, 0.4f});
-    Prop(map, "Wall", {-9, 0.2f, -8}, 90).Box({0.72f, 0.38f, 0.3f, 1}, {0, 1.5f, 0}, {6, 3, 0.4f});
-    Prop(map, "StreetRamp", {0, 0, -30}).Wedge({0.62f, 0.62f, 0.68f, 1}, {0, 0.6f, 0}, {4, 1.2f, 5});
+    Prop(map, "Terrace", {-8, 0.2f, 12.5f})
+        .SetSurface(Surface::Concrete)
+        .Box(pavement, {0, 1.2f, 0}, {6, 2.4f, 5});
+    Prop(map, "Wall", {8, 0.2f, -9})
+        .SetSurface(Surface::Concrete)
+        .Box({0.72f, 0.38f, 0.3f, 1}, {0, 1, 0}, {8, 2, 0.4f});
+    Prop(map, "Wall", {-9, 0.2f, -8}, 90)
+        .SetSurface(Surface::Concrete)
+        .Box({0.72f, 0.38f, 0.3f, 1}, {0, 1.5f, 0}, {6, 3, 0.4f});
+    Prop(map, "StreetRamp", {0, 0, -30})
+        .SetSurface(Surface::Tiles)
+        .Wedge({0.62f, 0.62f, 0.68f, 1}, {0, 0.6f, 0}, {4, 1.2f, 5});
 
     for (int i = 0; i < 5; ++i)
         Place(map, "Cone", {5.5f, 0, -4.0f - 3.0f * static_cast<float>(i)});

@@ -25,25 +25,26 @@ void Cuttable(ConstructionTemplate definition) {
 
 void Block(const char* name, float size, float mass, Color color) {
     Cuttable({name, mass, [=](Parts& p) {
-                  p.Box(color, {0, size / 2, 0}, {size, size, size});
+                  p.SetSurface(Surface::Plastic).Box(color, {0, size / 2, 0}, {size, size, size});
               }});
 }
 
 void Plank(const char* name, float length, float mass) {
     Cuttable({name, mass, [=](Parts& p) {
-                  p.Box(planks, {0, 0.1f, 0}, {length, 0.2f, 0.6f});
+                  p.SetSurface(Surface::Boards).Box(planks, {0, 0.1f, 0}, {length, 0.2f, 0.6f});
               }});
 }
 
 void Ball(const char* name, float diameter, float mass, Color color) {
     Cuttable({name, mass, [=](Parts& p) {
-                  p.Ball(color, {0, diameter / 2, 0}, diameter);
+                  p.SetSurface(Surface::Plastic).Ball(color, {0, diameter / 2, 0}, diameter);
               }});
 }
 
 void CrateShape(Parts& p) {
     const float s = 1.2f;
-    p.Box(crateWood, {0, s / 2, 0}, {s, s, s});
+    p.SetSurface(Surface::Crate).Box(crateWood, {0, s / 2, 0}, {s, s, s});
+    p.SetSurface(Surface::Plain);
     // Dark slats on the four sides, drawn only.
     for (float side : {-1.0f, 1.0f}) {
         p.Decal(crateEdge, {0, s / 2, side * (s / 2 + 0.005f)}, {s, 0.15f, 0.01f}, {0, 0, 45});
@@ -52,11 +53,11 @@ void CrateShape(Parts& p) {
 }
 
 void RampShape(Parts& p) {
-    p.Wedge({0.62f, 0.62f, 0.68f, 1}, {0, 0.5f, 0}, {2, 1, 3});
+    p.SetSurface(Surface::Tiles).Wedge({0.62f, 0.62f, 0.68f, 1}, {0, 0.5f, 0}, {2, 1, 3});
 }
 
 void LogShape(Parts& p) {
-    p.Cylinder({0.5f, 0.33f, 0.18f, 1}, {0, 0.25f, 0}, 0.5f, 3, {0, 0, 90});
+    p.SetSurface(Surface::Crate).Cylinder({0.5f, 0.33f, 0.18f, 1}, {0, 0.25f, 0}, 0.5f, 3, {0, 0, 90});
 }
 
 void ConeShape(Parts& p) {

@@ -12,7 +12,13 @@ const Color concrete{0.7f, 0.7f, 0.72f, 1};
 const Color timber{0.6f, 0.45f, 0.3f, 1};
 
 void Building(const char* name, float mass, std::function<void(Parts&)> shape) {
-    ConstructionTemplate building(name, mass, std::move(shape), ConstructionType::Static);
+    ConstructionTemplate building(
+        name, mass,
+        [shape = std::move(shape)](Parts& p) {
+            p.SetSurface(Surface::Concrete);
+            shape(p);
+        },
+        ConstructionType::Static);
     building.kind = ConstructionKind::Delete;
     building.kinematic = true;
     RegisterConstruction(std::move(building));
@@ -27,7 +33,8 @@ void StairsShape(Parts& p) {
 }
 
 void PlatformShape(Parts& p) {
-    p.Box(timber, {0, 1.65f, 0}, {3, 0.3f, 3});
+    p.SetSurface(Surface::Boards).Box(timber, {0, 1.65f, 0}, {3, 0.3f, 3});
+    p.SetSurface(Surface::Concrete);
     for (float x : {-1.3f, 1.3f})
         for (float z : {-1.3f, 1.3f})
             p.Box(concrete, {x, 0.75f, z}, {0.25f, 1.5f, 0.25f});

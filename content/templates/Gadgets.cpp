@@ -12,7 +12,8 @@ const Color dark{0.18f, 0.18f, 0.2f, 1};
 const Color steel{0.55f, 0.57f, 0.6f, 1};
 
 void BarrelShape(Parts& p) {
-    p.Cylinder({0.85f, 0.15f, 0.12f, 1}, {0, 0.6f, 0}, 0.8f, 1.2f);
+    p.SetSurface(Surface::Metal).Cylinder({0.85f, 0.15f, 0.12f, 1}, {0, 0.6f, 0}, 0.8f, 1.2f);
+    p.SetSurface(Surface::Plain);
     p.Decal({0.98f, 0.85f, 0.1f, 1}, {0, 0.6f, 0}, {0.82f, 0.18f, 0.82f});
 }
 

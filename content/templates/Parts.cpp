@@ -72,11 +72,28 @@ std::shared_ptr<engine::Mesh> MeshOf(int shape) {
 }
 } // namespace
 
-const std::shared_ptr<engine::Material>& SharedMaterial(engine::Color c) {
-    static std::map<std::tuple<float, float, float, float>, std::shared_ptr<engine::Material>> materials;
-    auto& slot = materials[{c.r, c.g, c.b, c.a}];
-    if (!slot)
-        slot = engine::Material::Create(c);
+const std::shared_ptr<engine::Material>& SharedMaterial(engine::Color c, Surface surface) {
+    static std::map<std::tuple<float, float, float, float, Surface>, std::shared_ptr<engine::Material>>
+        materials;
+    auto& slot = materials[{c.r, c.g, c.b, c.a, surface}];
+    if (slot)
+        return slot;
+    slot = engine::Material::Create(c);
+    struct Look {
+        engine::TextureType texture;
+        float metres; // 0: one repeat per face
+    };
+    using engine::TextureType;
+    static const std::map<Surface, Look> looks{
+        {Surface::Ground, {TextureType::Grid, 4}},   {Surface::Concrete, {TextureType::Noise, 3}},
+        {Surface::Grass, {TextureType::Noise, 6}},   {Surface::Boards, {TextureType::Wood, 2.4f}},
+        {Surface::Crate, {TextureType::Wood, 0}},    {Surface::Metal, {TextureType::Metal, 0}},
+        {Surface::Tiles, {TextureType::Checker, 1}}, {Surface::Plastic, {TextureType::Noise, 1.5f}},
+    };
+    if (auto look = looks.find(surface); look != looks.end()) {
+        slot->texture = engine::Texture::Procedural(look->second.texture);
+        slot->textureScale = look->second.metres;
+    }
     return slot;
 }
 
@@ -93,7 +110,7 @@ engine::GameObject& Parts::Part(const char* name, engine::Color color, engine::V
         color.a = kGhostAlpha;
         renderer.castShadows = false;
     }
-    renderer.sharedMaterial = SharedMaterial(color);
+    renderer.sharedMaterial = SharedMaterial(color, _surface);
     if (!solid() || !collides)
         return go;
     switch (shape) {

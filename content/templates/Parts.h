@@ -17,6 +17,19 @@ namespace content {
 
 enum class PartMode { Solid, Visual, Ghost };
 
+// How a part's surface reads: a procedural texture over its colour, or none.
+enum class Surface {
+    Plain,
+    Ground,   // a grid of two-metre squares
+    Concrete, // mottled, for walls, buildings, stone and pavement
+    Grass,    // mottled, larger
+    Boards,   // wooden boards laid along the part's x, 0.6 m wide each
+    Crate,    // wooden boards, one set per face
+    Metal,    // brushed, ribbed round a cylinder (barrels, wheels, car bodies)
+    Tiles,    // a checker of half-metre tiles (ramps)
+    Plastic,  // faintly mottled (toy blocks and balls)
+};
+
 class Parts {
 public:
     Parts(engine::GameObject& root, PartMode mode) : _root(root), _mode(mode) {}
@@ -24,6 +37,11 @@ public:
     engine::GameObject& root() const { return _root; }
     bool ghost() const { return _mode == PartMode::Ghost; }
     bool solid() const { return _mode == PartMode::Solid; }
+    // The surface of the parts added from now on (Plain at first).
+    Parts& SetSurface(Surface surface) {
+        _surface = surface;
+        return *this;
+    }
 
     // `center` in the root's space; `euler` turns the part about its centre (degrees).
     engine::GameObject& Box(engine::Color color, engine::Vector3 center, engine::Vector3 size,
@@ -49,9 +67,12 @@ private:
 
     engine::GameObject& _root;
     PartMode _mode;
+    Surface _surface = Surface::Plain;
 };
 
-// One shared material per colour, so objects of one colour batch together.
-const std::shared_ptr<engine::Material>& SharedMaterial(engine::Color color);
+// One shared material per colour and surface, so objects of one look batch together; the textures are
+// the engine's shared procedural ones.
+const std::shared_ptr<engine::Material>& SharedMaterial(engine::Color color,
+                                                        Surface surface = Surface::Plain);
 
 } // namespace content

@@ -19,10 +19,10 @@
 namespace engine {
 namespace {
 
-void Fill(InstanceData& out, const Matrix4x4& model, Color color, float extra) {
+void Fill(InstanceData& out, const Matrix4x4& model, Color color, float extra, float extra2 = 0) {
     std::memcpy(out.model, model.data(), sizeof(out.model));
     out.color[0] = color.r, out.color[1] = color.g, out.color[2] = color.b, out.color[3] = color.a;
-    out.extra[0] = extra, out.extra[1] = out.extra[2] = out.extra[3] = 0;
+    out.extra[0] = extra, out.extra[1] = extra2, out.extra[2] = out.extra[3] = 0;
 }
 
 // The longest of the matrix's axes: how much it scales a bounding sphere at most.
@@ -157,21 +157,24 @@ void FrameBuilder::SetCamera(RenderFrame& frame, const Camera& camera) {
 void FrameBuilder::AddRenderer(RenderFrame& frame, const MeshRenderer& renderer, const Matrix4x4& model,
                                const Outline* outline) {
     const Material& material = renderer.drawnMaterial();
-    BatchKey key{renderer.mesh.get(), material.color.a < 1.0f, renderer.castShadows};
+    BatchKey key{renderer.mesh.get(), material.texture.get(), material.color.a < 1.0f, renderer.castShadows};
     auto [it, added] = _batchIndex.try_emplace(key, frame.batches.size());
     if (added)
-        frame.batches.push_back({renderer.mesh, key.blended, key.castShadows, false, Spare()});
+        frame.batches.push_back(
+            {renderer.mesh, material.texture, key.blended, key.castShadows, false, Spare()});
     Color color = material.color + Color{material.emission.r, material.emission.g, material.emission.b, 0};
-    Fill(frame.batches[it->second].instances.emplace_back(), model, color, material.glow);
+    Fill(frame.batches[it->second].instances.emplace_back(), model, color, material.glow,
+         material.textureScale);
     ++frame.objectCount;
 
     if (!outline)
         return;
     // Keyed with `blended` standing for x-ray, so both outline modes of one mesh keep apart.
-    BatchKey outlineKey{renderer.mesh.get(), outline->outlineMode == Outline::Mode::OutlineAll, false};
+    BatchKey outlineKey{renderer.mesh.get(), nullptr, outline->outlineMode == Outline::Mode::OutlineAll,
+                        false};
     auto [oit, oadded] = _outlineIndex.try_emplace(outlineKey, frame.outlines.size());
     if (oadded)
-        frame.outlines.push_back({renderer.mesh, false, false, outlineKey.blended, Spare()});
+        frame.outlines.push_back({renderer.mesh, nullptr, false, false, outlineKey.blended, Spare()});
     Fill(frame.outlines[oit->second].instances.emplace_back(), model, outline->outlineColor,
          outline->outlineWidth);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Gathers a RenderFrame from the current engine's enabled render components (each kind keeps its own
-// EnabledList): the main camera, the sun and the nearest point lights, mesh renderers batched by mesh,
-// outlines, line bands and particle quads facing the camera. Renderers out of view are culled.
+// EnabledList): the main camera, the sun and the nearest point lights, mesh renderers batched by mesh and
+// texture, outlines, line bands and particle quads facing the camera. Renderers out of view are culled.
 #include "engine/render/RenderFrame.h"
 
 #include <unordered_map>
@@ -24,12 +24,14 @@ public:
 private:
     struct BatchKey {
         const Mesh* mesh;
+        const Texture* texture;
         bool blended, castShadows;
         bool operator==(const BatchKey&) const = default;
     };
     struct KeyHash {
         size_t operator()(const BatchKey& k) const {
-            return std::hash<const void*>()(k.mesh) ^ (k.blended ? 0x9e37 : 0) ^ (k.castShadows ? 0x7f4a : 0);
+            return std::hash<const void*>()(k.mesh) ^ (std::hash<const void*>()(k.texture) * 31) ^
+                   (k.blended ? 0x9e37 : 0) ^ (k.castShadows ? 0x7f4a : 0);
         }
     };
 

@@ -1,9 +1,10 @@
 #pragma once
 // Everything one frame draws, gathered from the scene on the CPU and handed to a backend. Meshes are
-// batched by (mesh, blending, shadow casting): each batch is one instanced draw.
+// batched by (mesh, texture, blending, shadow casting): each batch is one instanced draw.
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 
 #include <memory>
 #include <vector>
@@ -14,11 +15,12 @@ namespace engine {
 struct InstanceData {
     float model[16];
     float color[4];
-    float extra[4]; // meshes: x = the material's glow; outlines: x = width in pixels
+    float extra[4]; // meshes: x = the material's glow, y = its texture scale; outlines: x = width in pixels
 };
 
 struct MeshBatch {
     std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Texture> texture; // none: white
     bool blended = false;
     bool castShadows = true;
     bool xray = false; // outlines: shows through whatever is in front

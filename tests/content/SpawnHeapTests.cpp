@@ -67,7 +67,7 @@ TEST_P(EachMap, PutsThePlayerOnItsGroundAndEveryPropCollides) {
     for (auto* prop : map->transform().children()) {
         const std::string& name = prop->gameObject().name();
         bool drawn = !prop->gameObject().GetComponentsInChildren<engine::MeshRenderer>().empty();
-        if (!drawn || name == "Grid" || name == "Markings")
+        if (!drawn || name == "Markings")
             continue; // painted lines are meant to be walked over
         EXPECT_FALSE(prop->gameObject().GetComponentsInChildren<engine::Collider>().empty()) << name;
     }

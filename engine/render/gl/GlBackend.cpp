@@ -185,6 +185,7 @@ void GlBackend::SetLitUniforms(const RenderFrame& frame) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _shadowTexture);
     glUniform1i(_lit.Uniform("uShadowMap"), 0);
+    glUniform1i(_lit.Uniform("uTexture"), 1);
     int count = std::min<int>(static_cast<int>(frame.pointLights.size()), RenderFrame::kMaxPointLights);
     glUniform1i(_lit.Uniform("uPointCount"), count);
     float positions[24] = {}, colors[24] = {}, ranges[8] = {};
@@ -244,10 +245,16 @@ int GlBackend::Draw(const RenderFrame& frame) {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        for (size_t i = 0; i < frame.batches.size(); ++i)
-            if (frame.batches[i].blended == blendedPass)
-                calls += DrawBatch(frame.batches[i], _batchStart[i]);
+        for (size_t i = 0; i < frame.batches.size(); ++i) {
+            const MeshBatch& batch = frame.batches[i];
+            if (batch.blended != blendedPass)
+                continue;
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, _textures.Get(batch.texture));
+            calls += DrawBatch(batch, _batchStart[i]);
+        }
     }
+    glActiveTexture(GL_TEXTURE0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 
@@ -256,6 +263,7 @@ int GlBackend::Draw(const RenderFrame& frame) {
     calls += DrawUnlit(frame, viewProj.data());
     glBindVertexArray(0);
     _meshes.Purge();
+    _textures.Purge();
     return calls;
 }
 

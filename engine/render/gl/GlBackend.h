@@ -1,12 +1,13 @@
 #pragma once
 // Draws frames with OpenGL 3.3 core: a shadow map pass for the sun, the sky's gradient, instanced lit
-// batches (hemisphere ambient, sun with 3x3 filtered shadows, up to eight point lights, distance fog),
-// stencil outlines, unlit lines and blended particles. It always draws into its own framebuffer; Present
-// copies that to the window, so the last frame stays readable for screenshots on every context.
+// batches (textured, hemisphere ambient, sun with 3x3 filtered shadows, up to eight point lights, distance
+// fog), stencil outlines, unlit lines and blended particles. It always draws into its own framebuffer;
+// Present copies that to the window, so the last frame stays readable for screenshots on every context.
 #include "engine/render/RenderBackend.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlTextureCache.h"
 
 #include <cstddef>
 #include <memory>
@@ -58,6 +59,7 @@ private:
     unsigned _unlitArray = 0, _unlitBuffer = 0;
     GlProgram _lit, _depth, _outline, _unlit, _sky;
     GlMeshCache _meshes;
+    GlTextureCache _textures;
     std::vector<InstanceData> _instances;
     std::vector<size_t> _batchStart, _outlineStart;
 };

@@ -11,6 +11,7 @@ struct GpuVertex {
     float position[3];
     float normal[3];
     float color[4];
+    float uv[2];
 };
 
 } // namespace
@@ -56,7 +57,8 @@ void GlMeshCache::Upload(Entry& entry, const Mesh& source) {
         auto& v = mesh->vertices[i];
         auto& n = mesh->normals[i];
         Color c = i < mesh->colors.size() ? mesh->colors[i] : Color::white();
-        vertices[i] = {{v.x, v.y, v.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}};
+        Vector2 t = i < mesh->uv.size() ? mesh->uv[i] : Vector2{};
+        vertices[i] = {{v.x, v.y, v.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}, {t.x, t.y}};
     }
     std::vector<GLuint> indices;
     auto all = mesh->triangles();
@@ -84,6 +86,8 @@ void GlMeshCache::Upload(Entry& entry, const Mesh& source) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), (void*)offsetof(GpuVertex, normal));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), (void*)offsetof(GpuVertex, color));
+    glEnableVertexAttribArray(9);
+    glVertexAttribPointer(9, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), (void*)offsetof(GpuVertex, uv));
     glBindVertexArray(0);
     entry.indexCount = static_cast<int>(indices.size());
     entry.version = source.version();

@@ -9,6 +9,7 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iExtra;
+layout(location = 9) in vec2 aUv;
 uniform mat4 uViewProj;
 uniform mat4 uShadow;
 out vec3 vWorld;
@@ -16,6 +17,18 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec4 vShadow;
 out float vGlow;
+out vec2 vUv;
+
+// With a texture scale the texture lies on each face in metres: the position, scaled as the object is,
+// projected along the axis the face looks down.
+vec2 SurfaceUv(mat3 m) {
+    if (iExtra.y <= 0.0) return aUv;
+    vec3 p = aPosition * vec3(length(m[0]), length(m[1]), length(m[2]));
+    vec3 a = abs(aNormal);
+    vec2 uv = a.x >= a.y && a.x >= a.z ? p.zy : (a.y >= a.z ? p.xz : p.xy);
+    return uv / iExtra.y;
+}
+
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -25,6 +38,7 @@ void main() {
     vColor = aColor * iColor;
     vShadow = uShadow * world;
     vGlow = clamp(iExtra.x, 0.0, 1.0);
+    vUv = SurfaceUv(m);
     gl_Position = uViewProj * world;
 }
 )";
@@ -35,6 +49,8 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec4 vShadow;
 in float vGlow;
+in vec2 vUv;
+uniform sampler2D uTexture;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPosition;
@@ -86,7 +102,8 @@ void main() {
         light += uPointColor[i] * max(dot(n, toLight / max(dist, 0.0001)), 0.0) * fade * fade;
     }
     // A glowing surface shows its own colour whatever lights it (or does not).
-    vec3 color = mix(vColor.rgb * light, vColor.rgb, vGlow);
+    vec3 albedo = vColor.rgb * texture(uTexture, vUv).rgb;
+    vec3 color = mix(albedo * light, albedo, vGlow);
     // Far surfaces fade into the backdrop behind them, so the ground has no visible edge.
     if (uFog.y > uFog.x) {
         vec3 view = vWorld - uCameraPosition;

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -95,4 +96,29 @@ TEST_F(HeadlessScreenshot, UnderASkyTheSideAwayFromTheSunKeepsItsColourAndTheSky
     EXPECT_LT(top[0] + 20, nearHorizon[0]) << "the sky is paler towards the horizon";
     EXPECT_NEAR(nearHorizon[0], sky.horizon.r * 255, 25);
     EXPECT_LT(top[0], top[2]) << "blue overhead";
+}
+
+TEST_F(HeadlessScreenshot, ATexturedFaceShowsItsPatternWhereAPlainOneIsFlat) {
+    auto* box = FindObjectOfType<MeshRenderer>();
+    ASSERT_NE(box, nullptr);
+    box->transform().SetLocalScale({3, 3, 1});
+    sun->transform().SetEulerAngles({0, 0, 0}); // straight at the face the camera sees, dimly
+    sun->GetComponent<Light>()->intensity = 0.3f;
+    auto spread = [&] {
+        engine.RunFrames(1);
+        std::vector<std::uint8_t> rgba;
+        int width = 0, height = 0;
+        EXPECT_TRUE(gl->ReadPixels(rgba, width, height));
+        int lo = 255, hi = 0;
+        for (int y = 45; y < 75; ++y)
+            for (int x = 65; x < 95; ++x) {
+                int red = rgba[(y * width + x) * 4];
+                lo = std::min(lo, red), hi = std::max(hi, red);
+            }
+        return hi - lo;
+    };
+    EXPECT_LT(spread(), 4) << "plain red";
+    box->sharedMaterial->texture = Texture::Procedural(TextureType::Checker);
+    box->sharedMaterial->textureScale = 1; // half-metre checks
+    EXPECT_GT(spread(), 20) << "checks across the face";
 }
