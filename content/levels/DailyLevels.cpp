@@ -40,12 +40,12 @@ void DailyDelivery(GameObject& root) {
     Block(root, "Divider", {0, 0.6f, 11}, {3, 1.2f, 0.5f}, colors::stone);
 }
 
-// Five zombies at once, no cover, one minute.
+// Five zombies at once, no cover, one minute; they stand within a zombie's sight, so they all come.
 void DailyHorde(GameObject& root) {
     auto& level = root.AddComponent<Levels::ShootLevel>();
     level.closeToolBook = true;
     for (float x : {-8.0f, -4.0f, 0.0f, 4.0f, 8.0f})
-        level._spawners.push_back(&Spawner(root, {x, 0.05f, 22}));
+        level._spawners.push_back(&Spawner(root, {x, 0.05f, 18}));
     level._timer = &Countdown(root, 60);
     level.prizeIds = {6, 31};
 }

@@ -40,9 +40,9 @@ void ShootFirstZombies(GameObject& root) {
     Cover(root, {4, 0, 10});
 }
 
-// Four zombies from the four roads of a crossing.
+// Four zombies from the four roads of a crossing, close enough to see the player and come.
 void ShootCrossroads(GameObject& root) {
-    Shoot(root, {{0, 0.05f, 22}, {22, 0.05f, 0}, {-22, 0.05f, 0}, {0, 0.05f, -22}}, 90, {6});
+    Shoot(root, {{0, 0.05f, 18}, {18, 0.05f, 0}, {-18, 0.05f, 0}, {0, 0.05f, -18}}, 90, {6});
     for (float x : {-1.0f, 1.0f})
         for (float z : {-1.0f, 1.0f})
             Block(root, "House", {x * 9, 2, z * 9}, {10, 4, 10}, colors::brick);
