@@ -23,12 +23,13 @@ Levels::PuzzleLevel& Puzzle(GameObject& root, engine::Vector3 zone, int crates, 
 }
 } // namespace
 
-// Two crates straight on the way to the zone, no hurry.
+// Two crates on either side of the way to the zone, which lies within the tool book's reach from the start;
+// no hurry.
 void CollectFirstCrates(GameObject& root) {
-    Puzzle(root, {0, 0, 14}, 2, 0, {10}).closeJumpButton = true;
-    CollectCrate(root, {0, 0, 4});
-    CollectCrate(root, {0.3f, 0, 7});
-    Block(root, "BackWall", {0, 1, 17.5f}, {8, 2, 0.5f}, colors::brick);
+    Puzzle(root, {0, 0, 10}, 2, 0, {10}).closeJumpButton = true;
+    CollectCrate(root, {-2.5f, 0, 4});
+    CollectCrate(root, {2.5f, 0, 6});
+    Block(root, "BackWall", {0, 1, 13.5f}, {8, 2, 0.5f}, colors::brick);
 }
 
 // Three crates spread over a walled courtyard.
