@@ -39,6 +39,7 @@ void BareWorld::Add(const std::vector<engine::Vector3>& positions) {
     _box.calculateLocalInertia(_crate.mass, inertia);
     for (auto p : positions) {
         btRigidBody::btRigidBodyConstructionInfo info(_crate.mass, nullptr, &_box, inertia);
+        p += _crate.centre;
         info.m_startWorldTransform.setOrigin(btVector3(p.x, p.y, p.z));
         auto body = std::make_unique<btRigidBody>(info);
         body->setFlags(0); // the engine's bodies run without gyroscopic forces

@@ -13,7 +13,8 @@ namespace bench {
 
 // What one crate body is made of, read from the game's crate template.
 struct CrateSpec {
-    engine::Vector3 size{1, 1, 1}; // metres, the box collider
+    engine::Vector3 size{1, 1, 1}; // metres, the box collider as scaled in the crate
+    engine::Vector3 centre;        // metres, the box's centre from the crate's origin
     float mass = 1;                // kg
     float drag = 0, angularDrag = 0.05f;
 };

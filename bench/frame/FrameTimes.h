@@ -17,6 +17,8 @@ public:
         return ms;
     }
     double total() const;
+    // The sum of `count` frames from `first` on.
+    double Sum(size_t first, size_t count) const;
     double mean() const;
     double median() const { return Percentile(0.5); }
     // The frame time at fraction `p` (0..1) of the sorted times.
@@ -30,5 +32,8 @@ public:
 private:
     std::vector<double> _ms;
 };
+
+// The middle value (the mean of the two middle ones for an even count); 0 for none.
+double Median(std::vector<double> values);
 
 } // namespace bench

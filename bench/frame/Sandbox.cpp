@@ -102,8 +102,10 @@ CrateSpec Sandbox::Crate() {
         spec.drag = body->drag();
         spec.angularDrag = body->angularDrag();
     }
-    if (auto* box = prototype.GetComponentInChildren<BoxCollider>(true))
-        spec.size = box->size();
+    if (auto* box = prototype.GetComponentInChildren<BoxCollider>(true)) {
+        spec.size = Vector3::Scale(box->size(), box->transform().lossyScale());
+        spec.centre = box->transform().TransformPoint(box->center()) - prototype.transform().position();
+    }
     return spec;
 }
 

@@ -6,6 +6,13 @@
 #include "FrameTimes.h"
 #include "Sandbox.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +23,7 @@
 
 using bench::BareWorld;
 using bench::FrameTimes;
+using bench::Median;
 using bench::Sandbox;
 
 namespace {
@@ -25,11 +33,23 @@ constexpr int kCounts[] = {250, 500, 1000, 2000};
 constexpr int kBurst = 500;
 
 struct Counts {
-    int warm, timed, burstAfter, steady, teardowns;
+    int warm, timed, burstAfter, steady, rounds;
 };
 // Headless GL frames cost tens of milliseconds (Mesa's software rasteriser): fewer of them.
 Counts ForGl(Counts c) {
-    return {c.warm / 4, c.timed / 3, c.burstAfter / 2, c.steady / 2, c.teardowns};
+    return {c.warm / 4, c.timed / 3, c.burstAfter / 2, c.steady / 2, c.rounds};
+}
+
+// Six frames of 1/60 s hold exactly five 0.02 s steps, so blocks of six weigh the same on both sides.
+constexpr size_t kBlock = 6;
+
+// The median over blocks of frames of the game's time against bare Bullet's in the same frames: a block
+// that the machine's load slowed on one side moves the median little, where it moves a total.
+double BlockRatio(const FrameTimes& game, const FrameTimes& bare) {
+    std::vector<double> ratios;
+    for (size_t first = 0; first + kBlock <= game.count() && first + kBlock <= bare.count(); first += kBlock)
+        ratios.push_back(game.Sum(first, kBlock) / bare.Sum(first, kBlock));
+    return Median(ratios);
 }
 
 // Crate positions of a loose heap in front of the player, the same for both sides.
@@ -69,10 +89,12 @@ void RunBoth(Sandbox& game, BareWorld& bare, int frames, FrameTimes* gameTimes, 
 }
 
 // Tearing the crates down: the frame that destroys them against stepping and removing the same bodies.
+// Each side's fastest of several rounds (the one the machine's load disturbed least), taking turns at
+// going first.
 void Teardown(Sandbox& game, BareWorld& bare, const std::vector<engine::Vector3>& heap, int n,
               const Counts& counts) {
     double gameBest = 1e30, bareBest = 1e30;
-    for (int round = 0; round < counts.teardowns; ++round) {
+    for (int round = 0; round < counts.rounds; ++round) {
         if (round > 0) {
             game.Spawn(heap);
             bare.Add(heap);
@@ -80,14 +102,19 @@ void Teardown(Sandbox& game, BareWorld& bare, const std::vector<engine::Vector3>
             RunBoth(game, bare, 3, nullptr, nullptr);
         }
         FrameTimes g, b;
-        g.Time([&] {
-            game.DestroyCrates();
-            game.Frame();
-        });
-        b.Time([&] {
-            bare.Frame(kFrame);
-            bare.RemoveAll();
-        });
+        auto gameSide = [&] {
+            g.Time([&] {
+                game.DestroyCrates();
+                game.Frame();
+            });
+        };
+        auto bareSide = [&] {
+            b.Time([&] {
+                bare.Frame(kFrame);
+                bare.RemoveAll();
+            });
+        };
+        round % 2 ? (bareSide(), gameSide()) : (gameSide(), bareSide());
         gameBest = std::min(gameBest, g.total());
         bareBest = std::min(bareBest, b.total());
     }
@@ -97,7 +124,8 @@ void Teardown(Sandbox& game, BareWorld& bare, const std::vector<engine::Vector3>
 }
 
 bool SteadyRows(Sandbox::Renderer renderer, const Counts& counts) {
-    std::printf("\n%s renderer: whole frame, mean ms (engine p50 / p95)\n", NameOf(renderer));
+    std::printf("\n%s renderer: whole frame, mean ms (engine p50 / p95); ratio: median of %zu-frame blocks\n",
+                NameOf(renderer), kBlock);
     std::printf("  %6s %10s %10s %7s %17s\n", "crates", "engine", "bare", "ratio", "engine p50/p95");
     for (int n : kCounts) {
         Sandbox game(renderer);
@@ -113,7 +141,7 @@ bool SteadyRows(Sandbox::Renderer renderer, const Counts& counts) {
         RunBoth(game, bare, counts.warm, nullptr, nullptr);
         FrameTimes g, b;
         RunBoth(game, bare, counts.timed, &g, &b);
-        double ratio = g.total() / b.total();
+        double ratio = BlockRatio(g, b);
         std::printf("  %6d %10.2f %10.2f %6.2fx %8.2f / %6.2f\n", n, g.mean(), b.mean(), ratio, g.median(),
                     g.Percentile(0.95));
         if (renderer == Sandbox::Renderer::Null) {
@@ -125,31 +153,50 @@ bool SteadyRows(Sandbox::Renderer renderer, const Counts& counts) {
     return true;
 }
 
+// Rounds of a burst in one sandbox (the crates of a round are torn down before the next); the goal takes
+// the median round.
 void Burst(Sandbox::Renderer renderer, const Counts& counts) {
     Sandbox game(renderer);
     BareWorld bare(Sandbox::Crate());
     bare.SyncSteps(game.fixedAccumulator());
     RunBoth(game, bare, counts.warm, nullptr, nullptr);
     auto heap = Heap(kBurst, 11);
-    FrameTimes g, b;
-    g.Time([&] {
-        game.Spawn(heap);
-        game.Frame();
-    });
-    b.Time([&] {
-        bare.Add(heap);
-        bare.Frame(kFrame);
-    });
-    RunBoth(game, bare, counts.burstAfter, &g, &b);
-    FrameTimes after = g.From(1);
-    std::printf("\n%s renderer: %d crates spawned in one frame\n", NameOf(renderer), kBurst);
-    std::printf(
-        "  that frame %.2f ms, the next %d: longest %.2f ms, median %.2f ms; bare Bullet longest %.2f ms\n",
-        g.first(), counts.burstAfter, after.longest(), after.median(), b.longest());
+    std::printf("\n%s renderer: %d crates spawned in one frame, %d rounds\n", NameOf(renderer), kBurst,
+                counts.rounds);
+    std::vector<double> ratios;
+    for (int round = 0; round < counts.rounds; ++round) {
+        if (round > 0) {
+            game.DestroyCrates();
+            bare.RemoveAll();
+            RunBoth(game, bare, 3, nullptr, nullptr);
+            bare.SyncSteps(game.fixedAccumulator());
+        }
+        FrameTimes g, b;
+        auto gameSide = [&] {
+            g.Time([&] {
+                game.Spawn(heap);
+                game.Frame();
+            });
+        };
+        auto bareSide = [&] {
+            b.Time([&] {
+                bare.Add(heap);
+                bare.Frame(kFrame);
+            });
+        };
+        round % 2 ? (bareSide(), gameSide()) : (gameSide(), bareSide());
+        RunBoth(game, bare, counts.burstAfter, &g, &b);
+        FrameTimes after = g.From(1);
+        std::printf("  that frame %.2f ms, the next %d: longest %.2f ms, median %.2f ms; bare Bullet longest "
+                    "%.2f ms\n",
+                    g.first(), counts.burstAfter, after.longest(), after.median(), b.longest());
+        ratios.push_back(renderer == Sandbox::Renderer::Null ? g.longest() / b.longest()
+                                                             : g.longest() / g.median());
+    }
     if (renderer == Sandbox::Renderer::Null)
-        goals.push_back({"longest burst frame / bare longest (null)", g.longest() / b.longest(), 1.5});
+        goals.push_back({"longest burst frame / bare longest (null)", Median(ratios), 1.5});
     else
-        goals.push_back({"longest burst frame / median frame (GL)", g.longest() / g.median(), 3.0});
+        goals.push_back({"longest burst frame / median frame (GL)", Median(ratios), 3.0});
 }
 
 void SteadyGl(const Counts& counts) {
@@ -165,48 +212,55 @@ void SteadyGl(const Counts& counts) {
     goals.push_back({"steady frame p95 / median (GL)", g.Percentile(0.95) / g.median(), 2.0});
 }
 
-// The frames a profiler looks at (callgrind: --toggle-collect='*ProfiledFrames*').
-[[gnu::noinline]] void ProfiledFrames(Sandbox* game, BareWorld* bare, int frames) {
-    for (int i = 0; i < frames; ++i)
-        if (game)
-            game->Frame();
-        else
-            bare->Frame(kFrame);
-}
-
-// The teardown a profiler looks at (callgrind: --toggle-collect='*ProfiledTeardown*').
-[[gnu::noinline]] void ProfiledTeardown(Sandbox* game, BareWorld* bare) {
-    if (game) {
-        game->DestroyCrates();
-        game->Frame();
-    } else {
-        bare->Frame(kFrame);
-        bare->RemoveAll();
-    }
-}
-
-// One side alone, for a profiler: N crates, null renderer, `frames` frames after a warm-up (none: the
-// teardown of the crates instead).
-void Profile(bool bareBullet, int n, int frames) {
+// One side alone for a profiler, null renderer, after `warm` frames: `what` is "steady" (`frames` frames with
+// N crates), "spawn" (N crates spawned and the `frames` frames after) or "teardown" (N crates destroyed and
+// that frame). Only that part is measured under callgrind (`--instr-atstart=no`).
+bool Profile(bool bareBullet, const std::string& what, int n, int frames, int warm) {
     Sandbox game(Sandbox::Renderer::Null);
     BareWorld bare(Sandbox::Crate());
     auto heap = Heap(n, 7);
-    bareBullet ? bare.Add(heap) : game.Spawn(heap);
-    for (int i = 0; i < 60; ++i)
+    auto spawn = [&] {
+        bareBullet ? bare.Add(heap) : game.Spawn(heap);
+    };
+    auto frame = [&] {
         bareBullet ? bare.Frame(kFrame) : game.Frame();
-    if (frames > 0)
-        ProfiledFrames(bareBullet ? nullptr : &game, &bare, frames);
-    else
-        ProfiledTeardown(bareBullet ? nullptr : &game, &bare);
+    };
+    if (what != "spawn")
+        spawn();
+    for (int i = 0; i < warm; ++i)
+        frame();
+    CALLGRIND_START_INSTRUMENTATION;
+    if (what == "steady") {
+        for (int i = 0; i < frames; ++i)
+            frame();
+    } else if (what == "spawn") {
+        spawn();
+        for (int i = 0; i < frames; ++i)
+            frame();
+    } else if (what == "teardown") {
+        bareBullet ? bare.Frame(kFrame) : (game.DestroyCrates(), game.Frame());
+        if (bareBullet)
+            bare.RemoveAll();
+    } else {
+        return false;
+    }
+    CALLGRIND_STOP_INSTRUMENTATION;
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // --profile [bare] N FRAMES: one side alone, for callgrind or perf; FRAMES 0 profiles the teardown.
+    // --profile [bare] steady|spawn|teardown N [FRAMES [WARM]]: one side alone, for callgrind or perf.
     if (argc > 3 && std::strcmp(argv[1], "--profile") == 0) {
-        bool bareBullet = std::strcmp(argv[2], "bare") == 0;
-        Profile(bareBullet, std::atoi(argv[bareBullet ? 3 : 2]), std::atoi(argv[bareBullet ? 4 : 3]));
+        int at = std::strcmp(argv[2], "bare") == 0 ? 3 : 2;
+        if (argc < at + 2 ||
+            !Profile(at == 3, argv[at], std::atoi(argv[at + 1]), argc > at + 2 ? std::atoi(argv[at + 2]) : 60,
+                     argc > at + 3 ? std::atoi(argv[at + 3]) : 60)) {
+            std::fprintf(stderr,
+                         "usage: bench_frame --profile [bare] steady|spawn|teardown N [FRAMES [WARM]]\n");
+            return 2;
+        }
         return 0;
     }
     bool quick = false, nullOnly = false, glOnly = false;
@@ -215,7 +269,7 @@ int main(int argc, char** argv) {
         nullOnly = nullOnly || std::strcmp(argv[i], "--null") == 0;
         glOnly = glOnly || std::strcmp(argv[i], "--gl") == 0;
     }
-    Counts counts = quick ? Counts{20, 60, 30, 120, 1} : Counts{60, 300, 60, 600, 3};
+    Counts counts = quick ? Counts{20, 120, 30, 120, 3} : Counts{60, 360, 60, 600, 5};
     std::printf("bench_frame%s: the sandbox with N crates against bare Bullet on the same bodies,\n"
                 "0.02 s steps in 1/60 s frames, both in this run\n",
                 quick ? " --quick" : "");
