@@ -45,11 +45,12 @@ void CrateShape(Parts& p) {
     const float s = 1.2f;
     p.SetSurface(Surface::Crate).Box(crateWood, {0, s / 2, 0}, {s, s, s});
     p.SetSurface(Surface::Plain);
-    // Dark slats on the four sides, drawn only.
-    for (float side : {-1.0f, 1.0f}) {
-        p.Decal(crateEdge, {0, s / 2, side * (s / 2 + 0.005f)}, {s, 0.15f, 0.01f}, {0, 0, 45});
-        p.Decal(crateEdge, {side * (s / 2 + 0.005f), s / 2, 0}, {0.01f, 0.15f, s}, {45, 0, 0});
-    }
+    // Dark slats across the four sides, drawn only.
+    const float out = s / 2 + 0.005f;
+    p.Decals(crateEdge, {{{0, s / 2, -out}, {s, 0.15f, 0.01f}, {0, 0, 45}},
+                         {{-out, s / 2, 0}, {0.01f, 0.15f, s}, {45, 0, 0}},
+                         {{0, s / 2, out}, {s, 0.15f, 0.01f}, {0, 0, 45}},
+                         {{out, s / 2, 0}, {0.01f, 0.15f, s}, {45, 0, 0}}});
 }
 
 void RampShape(Parts& p) {

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace content {
 
@@ -48,6 +49,41 @@ std::shared_ptr<engine::Mesh> WedgeMesh() {
         return mesh;
     }();
     return wedge;
+}
+
+// The unit box's faces once per piece, placed, turned and sized in the root's space; built once per list of
+// pieces and shared.
+std::shared_ptr<engine::Mesh> PiecesMesh(std::initializer_list<Parts::Piece> pieces) {
+    static std::map<std::vector<float>, std::shared_ptr<engine::Mesh>> meshes;
+    std::vector<float> key;
+    for (const auto& piece : pieces)
+        for (auto v : {piece.center, piece.size, piece.euler})
+            key.insert(key.end(), {v.x, v.y, v.z});
+    auto& slot = meshes[key];
+    if (slot)
+        return slot;
+    const auto& box = *engine::Mesh::Primitive(engine::PrimitiveType::Box);
+    slot = std::make_shared<engine::Mesh>();
+    std::vector<int> triangles;
+    for (const auto& piece : pieces) {
+        auto turn = engine::Quaternion::Euler(piece.euler);
+        auto first = static_cast<int>(slot->vertices.size());
+        for (size_t i = 0; i < box.vertices.size(); ++i) {
+            slot->vertices.push_back(piece.center +
+                                     turn * engine::Vector3::Scale(box.vertices[i], piece.size));
+            // A face's normal stays square to it under the piece's scale: divide by the scale, then turn.
+            engine::Vector3 n = box.normals[i];
+            n = {n.x / piece.size.x, n.y / piece.size.y, n.z / piece.size.z};
+            slot->normals.push_back((turn * n).normalized());
+        }
+        slot->uv.insert(slot->uv.end(), box.uv.begin(), box.uv.end());
+        for (int index : box.triangles())
+            triangles.push_back(first + index);
+    }
+    if (slot->uv.size() != slot->vertices.size())
+        slot->uv.clear();
+    slot->SetTriangles(std::move(triangles));
+    return slot;
 }
 
 std::vector<engine::Vector3> HullPoints(const engine::Mesh& mesh) {
@@ -168,6 +204,12 @@ engine::GameObject& Parts::Decal(engine::Color color, engine::Vector3 center, en
     default:
         return Part("Decal", color, center, size, euler, BoxShape, false);
     }
+}
+
+engine::GameObject& Parts::Decals(engine::Color color, std::initializer_list<Piece> pieces) {
+    auto& go = Part("Decal", color, {}, {1, 1, 1}, {}, BoxShape, false);
+    go.GetComponent<engine::MeshRenderer>()->mesh = PiecesMesh(pieces);
+    return go;
 }
 
 } // namespace content

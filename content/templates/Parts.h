@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Mesh.h"
 
+#include <initializer_list>
 #include <memory>
 
 namespace engine {
@@ -60,6 +61,12 @@ public:
     engine::GameObject& Decal(engine::Color color, engine::Vector3 center, engine::Vector3 size,
                               engine::Vector3 euler = {},
                               engine::PrimitiveType shape = engine::PrimitiveType::Box);
+    // Several drawn-only boxes of one colour as a single part: one child drawing one mesh in the root's
+    // space, the same mesh for every object built with the same boxes, so a crate's slats cost one renderer.
+    struct Piece {
+        engine::Vector3 center, size, euler;
+    };
+    engine::GameObject& Decals(engine::Color color, std::initializer_list<Piece> pieces);
 
 private:
     engine::GameObject& Part(const char* name, engine::Color color, engine::Vector3 center,

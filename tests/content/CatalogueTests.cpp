@@ -111,6 +111,26 @@ TEST_F(Catalogue, EveryConstructionTemplateIsCompleteAndItsGhostIsTranslucentWit
     }
 }
 
+TEST_F(Catalogue, TheCratesFourSlatsAreOneDrawnPartWhoseMeshItsGhostShares) {
+    auto& crate = engine::Template::Get("Crate")->prototype();
+    auto renderers = crate.GetComponentsInChildren<engine::MeshRenderer>(true);
+    ASSERT_EQ(renderers.size(), 2u) << "the box and its slats";
+    auto& slats = *renderers[1];
+    EXPECT_EQ(slats.gameObject().GetComponent<engine::Collider>(), nullptr);
+    EXPECT_EQ(slats.mesh->vertices.size(),
+              4 * engine::Mesh::Primitive(engine::PrimitiveType::Box)->vertices.size());
+    // Round the 1.2 m box, 1 cm thick just outside its faces, and within its height.
+    EXPECT_NEAR(slats.mesh->boundsMax().x, 0.61f, 1e-3f);
+    EXPECT_NEAR(slats.mesh->boundsMin().z, -0.61f, 1e-3f);
+    EXPECT_GT(slats.mesh->boundsMin().y, 0.0f);
+    EXPECT_LT(slats.mesh->boundsMax().y, 1.2f);
+    auto ghost = engine::Template::Get("CratePreview")
+                     ->prototype()
+                     .GetComponentsInChildren<engine::MeshRenderer>(true);
+    ASSERT_EQ(ghost.size(), 2u);
+    EXPECT_EQ(ghost[1]->mesh, slats.mesh);
+}
+
 TEST_F(Catalogue, EveryWeaponHasAnIconAndAnItemOfItsNameInThePlayersInventory) {
     auto* player = engine::Template::Get("Player");
     ASSERT_NE(player, nullptr);
