@@ -7,11 +7,21 @@ const std::string& DemoTourScript() {
 print "== start-up"
 wait-scene 4
 wait 1.5
+print "== tutorial: walk, jump, put a crate down with the tool book, then back to the main menu"
+joystick 0 0.5 0.5
+wait 2.2
 screenshot shots/demo/1-tutorial.png
-print "== tutorial: walk a little, then back to the main menu"
+tap JumpButton
 joystick 0 1 1.5
-look 40 0
+wait 0.3
+tap OpenBlocksMenu
+wait 2
+tap Item15
 wait 0.5
+tap BlocksMenuExit
+wait 0.5
+tap ShootButton
+wait 1
 tap BackButton
 wait-scene 1
 wait 0.5

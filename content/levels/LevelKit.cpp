@@ -34,8 +34,8 @@ engine::BoxCollider& Trigger(GameObject& go, Vector3 size) {
     box.SetIsTrigger(true);
     return box;
 }
+} // namespace
 
-// A label floating in the world, `metres` wide, read by a player coming from the start (-z).
 engine::Text& FloatingLabel(GameObject& parent, const std::string& name, const std::string& text,
                             Vector3 position, float metres) {
     auto& go = GameObject::Create(name, &parent.transform());
@@ -51,7 +51,6 @@ engine::Text& FloatingLabel(GameObject& parent, const std::string& name, const s
     label.rectTransform()->Stretch();
     return label;
 }
-} // namespace
 
 GameObject& Block(GameObject& root, const std::string& name, Vector3 position, Vector3 size,
                   engine::Color color, float yaw) {

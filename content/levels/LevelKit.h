@@ -7,6 +7,9 @@
 
 #include <string>
 
+namespace engine {
+class Text;
+}
 namespace Levels {
 class CollectTrigger;
 class EndLevelTrigger;
@@ -25,6 +28,9 @@ const engine::Color zone{0.98f, 0.78f, 0.16f, 1};
 const engine::Color spawn{0.45f, 0.2f, 0.2f, 1};
 } // namespace colors
 
+// A label floating in the world, `metres` wide, read by a player coming from the start (-z).
+engine::Text& FloatingLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
+                            engine::Vector3 position, float metres);
 // A static box that collides, `size` metres, centred at `position`, turned `yaw` degrees.
 engine::GameObject& Block(engine::GameObject& root, const std::string& name, engine::Vector3 position,
                           engine::Vector3 size, engine::Color color, float yaw = 0);

@@ -1,11 +1,12 @@
 // Scenes 2, 3 and 4: the game hub, the player with camera and controls, and a HUD with the way back to the
 // main menu. In the sandbox an initializer builds the chosen map, which brings its ground, sun and sky; the
 // missions scene has ground, sun and sky, an initializer for the chosen mission or daily level, the
-// zombies-left counter and the win screen, which the tutorial has as well.
+// zombies-left counter and the win screen, which the tutorial has as well, beside its course of lessons.
 #include "content/scenes/Scenes.h"
 #include "content/templates/Catalogue.h"
 #include "content/templates/Player.h"
 #include "content/templates/Shapes.h"
+#include "content/tutorial/TutorialCourse.h"
 #include "content/ui/MissionHud.h"
 #include "content/ui/SettingsPanel.h"
 #include "content/ui/UiFactory.h"
@@ -32,15 +33,16 @@ namespace {
 using namespace content::ui;
 using Management::InterSceneSettings;
 
-GameHub& BuildHub(engine::Vector3 playerSpawn) {
+GameHub& BuildHub(engine::Vector3 playerSpawn, const std::string& playerTemplate = "Player") {
     auto& hub = engine::GameObject::Create("GameHub").AddComponent<GameHub>();
     hub._itemHandler = &ItemCatalogue();
-    SpawnPlayer(playerSpawn);
+    SpawnPlayer(playerSpawn, playerTemplate);
     return hub;
 }
 
 // Ground, sun, sky (backdrop, ambient light and fog) and the hub.
-GameHub& BuildWorld() {
+GameHub& BuildWorld(engine::Vector3 playerSpawn = {0, 0.05f, 0},
+                    const std::string& playerTemplate = "Player") {
     StaticBox("Ground", {0, -0.5f, 0}, {200, 1, 200}, {0.36f, 0.62f, 0.3f, 1});
     auto& sun = engine::GameObject::Create("Sun");
     sun.transform().SetEulerAngles({50, -30, 0});
@@ -49,7 +51,7 @@ GameHub& BuildWorld() {
     light.color = {1, 0.96f, 0.88f, 1};
     light.intensity = 0.8f; // the sky's ambient light makes up the rest
     sun.AddComponent<engine::Sky>();
-    return BuildHub({0, 0.05f, 0});
+    return BuildHub(playerSpawn, playerTemplate);
 }
 
 engine::RectTransform& BuildHud(GameHub& hub) {
@@ -61,9 +63,11 @@ engine::RectTransform& BuildHud(GameHub& hub) {
     return hud;
 }
 
-// The win screen hides the on-screen controls and the HUD when it opens.
-void BuildWin(GameHub& hub, engine::RectTransform& hud) {
+// The win screen hides the on-screen controls, the HUD and `more` when it opens.
+void BuildWin(GameHub& hub, engine::RectTransform& hud, engine::GameObject* more = nullptr) {
     std::vector<engine::GameObject*> others{&hud.gameObject()};
+    if (more)
+        others.push_back(more);
     if (auto* rig = engine::FindObjectOfType<kit::ControlRig>(); rig && rig->mobileScreen)
         others.push_back(rig->mobileScreen.get());
     BuildWinScreen(hub, std::move(others));
@@ -91,13 +95,11 @@ void BuildMissionsScene() {
     BuildWin(hub, hud);
 }
 
+// The course with its lessons; the player carries empty hands and the tool book first.
 void BuildTutorialScene() {
-    auto& hub = BuildWorld();
+    auto& hub = BuildWorld(tutorial::kTutorialStart, "TutorialPlayer");
     auto& hud = BuildHud(hub);
-    BuildWin(hub, hud);
-    MakeText(hud, "TutorialHint",
-             "Walk with the joystick or WASD, look by dragging. Menu leads to the main menu.", anchor::top,
-             {1500, 90}, {0, -80}, 36);
+    BuildWin(hub, hud, &tutorial::BuildTutorialCourse());
 }
 
 void RegisterScenes() {

@@ -14,6 +14,7 @@
 #include "kit/character/Health.h"
 #include "kit/character/SceneHub.h"
 #include "kit/controls/ControlRig.h"
+#include "kit/items/HoldableItem.h"
 #include "kit/items/Inventory.h"
 
 namespace content {
@@ -22,7 +23,34 @@ namespace {
 using engine::PrimitiveType;
 constexpr float kPlayerRespawnDelay = 3; // seconds from death to life
 
-void Player(engine::GameObject& root) {
+// The right hand's entries, in switch-id order: every catalogue weapon (open-by-default ones start
+// unlocked), then the tool book. The tutorial's player carries empty hands (0) and the book (1) first, as
+// its steps switch to those two ids.
+void AddHandItems(engine::GameObject& root, bool tutorial) {
+    auto& hand = engine::GameObject::Create("RightHand", &root.transform());
+    hand.transform().SetLocalPosition({0.35f, 1.1f, 0.35f});
+    auto* book = engine::Template::Get("ToolBook");
+    if (tutorial) {
+        auto& hands =
+            engine::GameObject::Create("Hands", &hand.transform()).AddComponent<kit::HoldableItem>();
+        hands.itemName = "Hands";
+        hands.displayName = "Hands";
+        hands.unlocked = true;
+        if (book)
+            engine::Instantiate(*book, &hand.transform());
+    }
+    for (const auto& item : CatalogueEntries()) {
+        if (item.type != Items::ItemType::Weapon)
+            continue;
+        auto* entry = engine::Instantiate(WeaponPrototype(item.templateName), &hand.transform());
+        if (entry)
+            entry->unlocked = item.openByDefault;
+    }
+    if (book && !tutorial)
+        engine::Instantiate(*book, &hand.transform());
+}
+
+void Player(engine::GameObject& root, bool tutorial) {
     root.SetTag("Player");
     auto& health = AddCharacterBody(root);
     root.AddComponent<kit::CharacterController>();
@@ -33,28 +61,17 @@ void Player(engine::GameObject& root) {
     AddShape(root, "Body", PrimitiveType::Capsule, {0.95f, 0.55f, 0.2f, 1}, {0, 0.9f, 0}, {0.7f, 0.9f, 0.7f});
     AddShape(root, "Head", PrimitiveType::Sphere, {0.98f, 0.82f, 0.65f, 1}, {0, 1.65f, 0},
              {0.4f, 0.4f, 0.4f});
-    // Every catalogue weapon has its inventory entry; open-by-default ones start unlocked.
-    auto& hand = engine::GameObject::Create("RightHand", &root.transform());
-    hand.transform().SetLocalPosition({0.35f, 1.1f, 0.35f});
-    for (const auto& item : CatalogueEntries()) {
-        if (item.type != Items::ItemType::Weapon)
-            continue;
-        auto* entry = engine::Instantiate(WeaponPrototype(item.templateName), &hand.transform());
-        if (entry)
-            entry->unlocked = item.openByDefault;
-    }
-    // The tool book, an entry of its own; the blocks menu takes it into the hand.
-    if (auto* book = engine::Template::Get("ToolBook"))
-        engine::Instantiate(*book, &hand.transform());
+    AddHandItems(root, tutorial);
 }
 } // namespace
 
 void RegisterPlayerTemplate() {
-    engine::Template::Register("Player", Player);
+    engine::Template::Register("Player", [](engine::GameObject& root) { Player(root, false); });
+    engine::Template::Register("TutorialPlayer", [](engine::GameObject& root) { Player(root, true); });
 }
 
-kit::CharacterController* SpawnPlayer(engine::Vector3 position) {
-    auto* tmpl = engine::Template::Get("Player");
+kit::CharacterController* SpawnPlayer(engine::Vector3 position, const std::string& templateName) {
+    auto* tmpl = engine::Template::Get(templateName);
     auto* player = tmpl ? engine::Instantiate(tmpl->Prototype<kit::CharacterController>(), position,
                                               engine::Quaternion::identity())
                         : nullptr;

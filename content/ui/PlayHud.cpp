@@ -6,7 +6,6 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "game/ui/BlocksMenu.h"
 #include "game/ui/CategorieButton.h"
-#include "game/ui/MenuKeys.h"
 #include "game/ui/ToolBookUI.h"
 #include "game/ui/WeaponMenu.h"
 #include "kit/controls/ControlRig.h"
@@ -112,6 +111,7 @@ UI::ToolBookUI& BuildToolBookHud(RectTransform& canvas, RectTransform& screen) {
     bookUI._actionButtonImage = image;
     bookUI._actionIcons = ActionIcons();
     change.onClick.AddBinding(&bookUI, &UI::ToolBookUI::OnPressActionButton);
+    change.shortcut = engine::KeyCode::R;
     return bookUI;
 }
 } // namespace
@@ -128,6 +128,7 @@ void BuildItemMenus(kit::ControlRig& rig) {
     auto& openBlocks = MakeButton(screen, "OpenBlocksMenu", "Blocks", anchor::topRight, {250, 100},
                                   {-155, -80}, palette::accent);
     openBlocks.onClick.AddBinding(&blocksMenu, &UI::BlocksMenu::Show);
+    openBlocks.shortcut = engine::KeyCode::B;
 
     auto weapons = MakeMenu(canvas, "WeaponMenu", "Weapons", "WeaponTab",
                             {"Pistols", "Rifles", "Shotguns", "Throwables", "Melee"});
@@ -137,12 +138,9 @@ void BuildItemMenus(kit::ControlRig& rig) {
     auto& openWeapons = MakeButton(screen, "OpenWeaponMenu", "Weapons", anchor::topRight, {250, 100},
                                    {-425, -80}, palette::button);
     openWeapons.onClick.AddBinding(&weaponMenu, &UI::WeaponMenu::Show);
+    openWeapons.shortcut = engine::KeyCode::G;
 
-    auto& bookUI = BuildToolBookHud(canvas, screen);
-    auto& keys = canvas.gameObject().AddComponent<UI::MenuKeys>();
-    keys._blocksMenu = &blocksMenu;
-    keys._weaponMenu = &weaponMenu;
-    keys._toolBookUI = &bookUI;
+    BuildToolBookHud(canvas, screen);
 }
 
 } // namespace content::ui

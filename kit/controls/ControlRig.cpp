@@ -67,8 +67,8 @@ void ControlRig::Update() {
         DriveCar(*car);
     else
         DriveCharacter(*character);
-    const bool enterPressed =
-        (enterVehicleButton && enterVehicleButton->TakeDown()) || Input::GetKeyDown(KeyCode::E);
+    const bool enterPressed = (enterVehicleButton && enterVehicleButton->TakeDown()) ||
+                              KeyFor(enterVehicleButton.get(), KeyCode::E);
     if (enterPressed)
         ToggleCar(*character);
     if (auto* camera = character->cameraController())
@@ -88,6 +88,9 @@ void ControlRig::UpdatePanels(const CharacterController* character) {
 }
 
 void ControlRig::DriveCharacter(CharacterController& character) {
+    if (joystick && (Input::GetKeyDown(KeyCode::W) || Input::GetKeyDown(KeyCode::A) ||
+                     Input::GetKeyDown(KeyCode::S) || Input::GetKeyDown(KeyCode::D)))
+        joystick->KeyDown();
     Vector2 move;
     if (Input::GetKey(KeyCode::D))
         move.x += 1;
@@ -105,7 +108,7 @@ void ControlRig::DriveCharacter(CharacterController& character) {
     character.moveInput = move.magnitude() > 1.0f ? move.normalized() : move;
     character.runInput = run;
 
-    if ((jumpButton && jumpButton->TakeDown()) || Input::GetKeyDown(KeyCode::Space))
+    if ((jumpButton && jumpButton->TakeDown()) || KeyFor(jumpButton.get(), KeyCode::Space))
         character.Jump();
 
     const bool mouseUse = !SceneHub::isMobile && Input::GetMouseButton(0);
@@ -121,6 +124,10 @@ void ControlRig::DriveCharacter(CharacterController& character) {
 }
 
 void ControlRig::DriveCar(Car& car) {
+    KeyFor(gasButton.get(), KeyCode::W);
+    KeyFor(brakeButton.get(), KeyCode::S);
+    KeyFor(leftButton.get(), KeyCode::A);
+    KeyFor(rightButton.get(), KeyCode::D);
     auto held = [](const engine::Ref<TouchButton>& button) {
         return button && button->pressed();
     };
@@ -147,6 +154,14 @@ void ControlRig::ToggleCar(CharacterController& character) {
     }
     if (nearest)
         nearest->Enter(character);
+}
+
+bool ControlRig::KeyFor(TouchButton* button, KeyCode key) {
+    if (!Input::GetKeyDown(key))
+        return false;
+    if (!SceneHub::isMobile)
+        return true;
+    return button && button->KeyDown();
 }
 
 Vector2 ControlRig::LookInput() const {

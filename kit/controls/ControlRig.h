@@ -4,9 +4,12 @@
 // it drives. While the player's inMenu flag is set the rig leaves its panels as they are.
 // Keys: WASD move (gas, brake, left, right in a car), Shift run, Space jump, E enter or leave a car,
 // left mouse use (desktop mode), mouse movement looks (desktop mode); with touch controls the mouse acts as
-// a finger. Items are chosen by the game (its menus), not by the rig.
+// a finger. Items are chosen by the game (its menus), not by the rig. While the touch controls are in use a
+// key stands in for its control: it raises the control's touch event, and Space and E act only while their
+// button could be touched (shown and enabled).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector2.h"
+#include "engine/input/KeyCode.h"
 
 namespace engine {
 class GameObject;
@@ -52,6 +55,8 @@ private:
     void DriveCar(Car& car);
     void ToggleCar(CharacterController& character);
     engine::Vector2 LookInput() const;
+    // The key went down this frame and may act for `button` (see the header comment).
+    static bool KeyFor(TouchButton* button, engine::KeyCode key);
 
     bool _useHeld = false;
 };

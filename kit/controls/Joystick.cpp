@@ -34,6 +34,11 @@ void Joystick::OnPointerDown(const engine::PointerEventData& data) {
     MoveTo(data.position);
 }
 
+void Joystick::KeyDown() {
+    if (isActiveAndEnabled())
+        onTouchDown.Raise();
+}
+
 void Joystick::OnDrag(const engine::PointerEventData& data) {
     if (data.pointerId == _pointer)
         MoveTo(data.position);

@@ -2,6 +2,7 @@
 // The on-screen movement stick. A pointer going down on its area raises onTouchDown and takes the stick;
 // dragging moves the knob up to `radius` canvas pixels from the centre; `value` is the knob's offset
 // scaled to -1..1 on each axis (length at most 1), zero when released. Disabled, it ignores touches.
+// The move keys stand in for it: their first press raises onTouchDown too (KeyDown).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vector2.h"
@@ -29,6 +30,8 @@ public:
 
     engine::Vector2 value() const { return _value; }
     bool pressed() const { return _pointer != kNoPointer; }
+    // A move key went down: raises onTouchDown as a touch would, unless the stick is hidden or disabled.
+    void KeyDown();
 
     void OnPointerDown(const engine::PointerEventData& data) override;
     void OnDrag(const engine::PointerEventData& data) override;

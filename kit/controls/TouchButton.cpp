@@ -32,6 +32,13 @@ void TouchButton::OnPointerDown(const engine::PointerEventData& data) {
     onTouchDown.Raise();
 }
 
+bool TouchButton::KeyDown() {
+    if (!isActiveAndEnabled())
+        return false;
+    onTouchDown.Raise();
+    return true;
+}
+
 void TouchButton::OnPointerUp(const engine::PointerEventData& data) {
     if (data.pointerId == _pointer)
         Release();

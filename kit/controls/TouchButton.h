@@ -3,6 +3,8 @@
 // moment a pointer goes down on it and onTouchUp when that pointer is lifted; while its component is
 // disabled it ignores touches. `pressed` holds between the two. The UI routes touches after the frame
 // update, so readers polling in Update take each touch once with TakeDown (a tap shorter than a frame too).
+// A key standing in for the button (Space for jump, E for the car) goes through KeyDown, so listeners of
+// onTouchDown hear the key as they hear a finger.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/ui/PointerHandlers.h"
@@ -30,6 +32,9 @@ public:
 
     bool pressed() const { return _pointer != kNoPointer; }
     bool TakeDown() { return std::exchange(_downPending, false); }
+    // The button's key went down: raises onTouchDown as a touch would and answers true; answers false and
+    // raises nothing while the button is hidden or disabled.
+    bool KeyDown();
 
     void OnPointerDown(const engine::PointerEventData& data) override;
     void OnPointerUp(const engine::PointerEventData& data) override;
