@@ -55,7 +55,7 @@ std::vector<HeapObject> SpawnCatalogueHeap(engine::Vector3 corner) {
             corner + engine::Vector3{kSpacing * static_cast<float>(slot % kColumns), kDropHeight,
                                      -kSpacing * static_cast<float>(slot / kColumns)};
         heap.push_back(
-            {object->objectName(), engine::Instantiate(object, at, engine::Quaternion::identity())});
+            {object->gameObject().name(), engine::Instantiate(object, at, engine::Quaternion::identity())});
     }
     return heap;
 }

@@ -26,7 +26,8 @@ void BuildAdServices() {
     auto& root = MakeCanvas("AdsCanvas", 900);
     engine::DontDestroyOnLoad(root.gameObject());
     auto& temporary = MakePanel(root, "TemporaryPanel", anchor::center, {1400, 820});
-    auto& side = MakePanel(root, "TemporarySidePanel", {1, 0.5f}, {160, 160}, {-110, 0}, palette::accent);
+    // Above the right-hand controls, so it never covers the HUD's Car button at the right edge.
+    auto& side = MakePanel(root, "TemporarySidePanel", {1, 0.5f}, {160, 160}, {-110, 260}, palette::accent);
     auto& timer = MakePanel(root, "AdTimerPanel", anchor::center, {520, 260});
     MakeText(timer, "AdTimerTitle", "Ad in", anchor::top, {500, 80}, {0, -60}, 44);
     auto& timerText = MakeText(timer, "AdTimerText", "", anchor::center, {500, 120}, {0, -30}, 96);

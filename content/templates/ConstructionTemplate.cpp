@@ -1,6 +1,7 @@
 #include "content/templates/ConstructionTemplate.h"
 
 #include "content/Layers.h"
+#include "content/templates/DisplayName.h"
 #include "content/templates/Icons.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -55,7 +56,7 @@ void BuildObject(const ConstructionTemplate& d, engine::GameObject& root) {
     object.SetTemplateData({
         .previewObject = ghost ? ghost->Prototype<ConstructionSystem::PreviewObject>() : nullptr,
         .type = d.type,
-        .objectName = d.name,
+        .objectName = DisplayName(d.name),
         .objectIcon = IconFor(d.name, d.shape),
         .connectingLine = ConnectLine(root, "ConnectingLine", {1, 0.85f, 0.2f, 1}),
         .connectLine = ConnectLine(root, "ConnectLine", {0.3f, 0.9f, 0.85f, 1}),

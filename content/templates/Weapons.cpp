@@ -2,6 +2,7 @@
 
 #include "content/Layers.h"
 
+#include "content/templates/DisplayName.h"
 #include "content/templates/Icons.h"
 #include "content/templates/Parts.h"
 #include "engine/core/Template.h"
@@ -68,7 +69,7 @@ template <class T> T& Holdable(engine::GameObject& root, const std::string& name
     shape(parts);
     auto& item = root.AddComponent<T>();
     item.itemName = name;
-    item.displayName = name;
+    item.displayName = DisplayName(name);
     item.icon = IconFor(name, shape);
     return item;
 }

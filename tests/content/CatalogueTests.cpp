@@ -1,5 +1,6 @@
 #include "content/Layers.h"
 #include "content/templates/Catalogue.h"
+#include "content/templates/DisplayName.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -56,6 +57,18 @@ TEST_F(Catalogue, ItemFourIsAnOpenPistolAndItemFifteenAnOpenDynamicCrate) {
     EXPECT_EQ(crate->objectName(), "Crate");
 }
 
+TEST(DisplayName, SplitsATemplateNameIntoWordsAndLeavesOneWordAndCapitalRunsAlone) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Crate", "Crate"},
+        {"SniperRifle", "Sniper Rifle"},
+        {"ExplosiveBarrel", "Explosive Barrel"},
+        {"TNTBarrel", "TNTBarrel"},
+        {"", ""},
+    };
+    for (const auto& [name, shown] : cases)
+        EXPECT_EQ(content::DisplayName(name), shown) << name;
+}
+
 TEST_F(Catalogue, HoldsEnoughObjectsInEveryTabAndWeaponsOfEveryKindWithAboutAThirdLocked) {
     std::map<ConstructionType, int> perTab;
     int weapons = 0, locked = 0;
@@ -90,7 +103,7 @@ TEST_F(Catalogue, EveryConstructionTemplateIsCompleteAndItsGhostIsTranslucentWit
         auto& root = object->gameObject();
         const std::string& name = root.sourceTemplate()->name();
         SCOPED_TRACE(name);
-        EXPECT_EQ(object->objectName(), name);
+        EXPECT_EQ(object->objectName(), content::DisplayName(name));
         EXPECT_NE(object->objectIcon(), nullptr);
         ASSERT_NE(root.GetComponent<engine::Rigidbody>(), nullptr);
         EXPECT_GT(root.GetComponent<engine::Rigidbody>()->mass(), 1.0f);
