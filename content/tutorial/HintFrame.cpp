@@ -34,7 +34,7 @@ void HintFrame::LateUpdate() {
     rect->anchorMin = rect->anchorMax = {0, 0};
     rect->anchoredPosition = (low + high) * 0.5f;
     rect->sizeDelta = high - low - engine::Vector2{bar, bar} * 2;
-    const float pulse = 0.8f + 0.2f * std::sin(static_cast<float>(engine::Time::unscaledTime()) * 6);
+    const float pulse = 0.85f + 0.15f * std::sin(static_cast<float>(engine::Time::unscaledTime()) * 6);
     for (auto* bar : rect->gameObject().GetComponentsInChildren<engine::Graphic>())
         bar->color.a = pulse;
 }

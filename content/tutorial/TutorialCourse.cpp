@@ -193,7 +193,7 @@ GameObject& BuildTutorialCourse() {
     Hide(car);
     Hide(enterButton);
 
-    auto& driveSign = levels::FloatingLabel(course, "DriveSign", "DRIVE", {0, 3.2f, 61}, 5);
+    auto& driveSign = levels::FloatingLabel(course, "DriveSign", "DRIVE", {0, 2.8f, 70}, 5);
     auto& drive = StepVolume<EnterCarTutorial>(course, Step::sitInCar, 64, 2 * kRoad, 9);
     drive._hideObjs = {&driveSign.gameObject()};
     drive._handTutorials =

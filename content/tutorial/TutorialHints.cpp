@@ -14,6 +14,8 @@ constexpr int kHintCanvasOrder = 40; // above the item menus (30), below the ad 
 constexpr float kBar = 10;           // frame thickness, canvas pixels
 // Opaque: a later lesson's hint in the same place covers an earlier one still up.
 const engine::Color hintStrip{0.05f, 0.07f, 0.14f, 1};
+// Apart from every control's colour (the tiles' own borders are orange).
+const engine::Color hintFrame{0.55f, 1, 0.2f, 1};
 
 void NoTaps(RectTransform& rect) {
     if (auto* image = rect.gameObject().GetComponent<engine::Image>())
@@ -22,7 +24,7 @@ void NoTaps(RectTransform& rect) {
 
 // One bar along an edge of the frame: anchored to that edge, kBar thick, just outside it.
 void Bar(RectTransform& frame, Vector2 anchorMin, Vector2 anchorMax, Vector2 size, Vector2 offset) {
-    auto& bar = MakePanel(frame, "Bar", {}, {}, {}, palette::accent);
+    auto& bar = MakePanel(frame, "Bar", {}, {}, {}, hintFrame);
     bar.anchorMin = anchorMin;
     bar.anchorMax = anchorMax;
     bar.sizeDelta = size;
