@@ -110,3 +110,27 @@ TEST_F(ControlsTest, WhileTheMenuFlagIsSetTheRigLeavesItsPanelsAlone) {
     Step(1);
     EXPECT_FALSE(rig->mobileScreen->activeSelf()) << "hidden without touch controls";
 }
+
+TEST_F(ControlsTest, AKeyRaisesItsControlsTouchEventOnlyWhileTheControlCouldBeTouched) {
+    Counter& jumps = GameObject::Create("jumps").AddComponent<Counter>();
+    rig->joystick->onTouchDown.Add(&counter, &Counter::OnTouch);
+    rig->jumpButton->onTouchDown.Add(&jumps, &Counter::OnTouch);
+    auto press = [this](KeyCode key) {
+        Input::Push(InputEvent::KeyDown(key));
+        Step(1);
+        Input::Push(InputEvent::KeyUp(key));
+        Step(1);
+    };
+    press(KeyCode::W);
+    EXPECT_EQ(counter.touches, 1) << "a move key stands in for the joystick";
+    rig->jumpButton->gameObject().SetActive(false);
+    press(KeyCode::Space);
+    EXPECT_EQ(jumps.touches, 0) << "the hidden jump button's key does nothing";
+    rig->jumpButton->gameObject().SetActive(true);
+    press(KeyCode::Space);
+    EXPECT_EQ(jumps.touches, 1);
+    rig->joystick->SetEnabled(false);
+    press(KeyCode::W);
+    EXPECT_EQ(counter.touches, 1) << "a disabled joystick hears no key";
+    EXPECT_EQ(player.moveInput, Vector2{}) << "released";
+}
