@@ -101,6 +101,7 @@ void BuildSettingsPanel(engine::RectTransform& hud) {
     auto& menu = MakePanel(hud, "SettingsMenu", anchor::center, {1040, 820}, {}, {0.08f, 0.1f, 0.17f, 1});
     MakeText(menu, "SettingsMenuTitle", "Object settings", anchor::top, {900, 100}, {0, -70}, 56);
     auto& exit = MakeButton(menu, "SettingsMenuExit", "Done", anchor::bottom, {300, 100}, {0, 80});
+    exit.shortcut = engine::KeyCode::Escape;
     auto& rows = engine::RectTransform::Create("SettingsRows", &menu);
     rows.SetAnchor(anchor::top, {kRowSize.x, 560}, {0, -420});
     auto& layout = rows.gameObject().AddComponent<engine::VerticalLayoutGroup>();

@@ -77,6 +77,7 @@ bool SetPrefFromText(const std::string& key, const std::string& kind, const std:
 // Script steps act as a player would: through the input queue and the UI's pointer routing.
 class GameScriptHost : public ScriptHost {
 public:
+    explicit GameScriptHost(RenderBackend& backend) : _backend(backend) {}
     bool Tap(const std::string& name) override { return UISystem::TapNamed(name); }
     bool IsShown(const std::string& name) override {
         return UISystem::FindShown(name) != nullptr || GameObject::Find(name) != nullptr;
@@ -157,10 +158,27 @@ public:
             Log::Warning("This game has no camera for scripts");
     }
 
+    bool Resize(int width, int height) override {
+        _backend.Resize(width, height);
+        return true;
+    }
+
 private:
     static constexpr int kPressFinger = 9; // apart from the mouse pointer that taps use
+    RenderBackend& _backend;
     std::optional<Vector2> _pressedAt;
 };
+
+// F11 switches full screen on and off, as on any desktop game.
+void ToggleFullScreen(RenderBackend& backend) {
+    const bool on = !backend.fullScreen();
+    if (backend.SetFullScreen(on))
+        Log::Info("Full screen {0}", on ? "on" : "off");
+}
+
+void FollowScreenSize(const RenderBackend& backend) {
+    Input::screenSize = {static_cast<float>(backend.width()), static_cast<float>(backend.height())};
+}
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -199,8 +217,7 @@ int App::Run(const std::function<void(Engine&, const std::filesystem::path&)>& s
         if (wantWindow && !windowed)
             Log::Warning("No window could be opened; running headless");
         auto& render = AddSystems(engine, std::move(backend), windowed);
-        Input::screenSize = {static_cast<float>(render.backend().width()),
-                             static_cast<float>(render.backend().height())};
+        FollowScreenSize(render.backend());
 
         setup(engine, dataFolder);
         // Read after the set-up, which may add steps of its own.
@@ -215,7 +232,7 @@ int App::Run(const std::function<void(Engine&, const std::filesystem::path&)>& s
         } else {
             engine.LoadSceneNow(0);
         }
-        GameScriptHost host;
+        GameScriptHost host(render.backend());
         const auto& time = detail::EngineAccess(engine).time();
         auto last = std::chrono::steady_clock::now();
         while (!engine.quitRequested()) {
@@ -223,12 +240,8 @@ int App::Run(const std::function<void(Engine&, const std::filesystem::path&)>& s
                 break;
             if (_options.seconds && time.unscaledTime + 1e-9 >= *_options.seconds)
                 break;
-            if (windowed) {
-                if (!WindowEvents::Pump(render.backend().height()))
-                    break;
-                Input::screenSize = {static_cast<float>(render.backend().width()),
-                                     static_cast<float>(render.backend().height())};
-            }
+            if (windowed && !WindowEvents::Pump(render.backend().height()))
+                break;
             if (script) {
                 auto status = script->Tick(host, time.unscaledTime);
                 if (status == ScriptRunner::Status::Failed) {
@@ -240,6 +253,10 @@ int App::Run(const std::function<void(Engine&, const std::filesystem::path&)>& s
                     break;
             }
             Input::BeginFrame();
+            if (Input::GetKeyDown(KeyCode::F11))
+                ToggleFullScreen(render.backend());
+            // The layout follows a resized window (or a script's resize) from this frame on.
+            FollowScreenSize(render.backend());
             float dt = engine.headlessFrameTime;
             if (windowed) {
                 // Real time between frames, capped so a stall does not fling bodies across the map.

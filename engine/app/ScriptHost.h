@@ -41,6 +41,8 @@ public:
     // is not shown (down) or no finger is down (up).
     virtual bool Press(const std::string&) { return false; }
     virtual bool Release() { return false; }
+    // Resizes the window or the headless target; false when there is none.
+    virtual bool Resize(int, int) { return false; }
 };
 
 } // namespace engine

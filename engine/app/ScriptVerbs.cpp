@@ -199,6 +199,17 @@ StepResult ExpectAt(StepContext& c) {
     return StepResult::Done;
 }
 
+// The window (or the headless target) takes a new size; the layout follows at the next frame.
+StepResult Resize(StepContext& c) {
+    double width = 0, height = 0;
+    if (!Number(c.args[0], width) || !Number(c.args[1], height) || width < 64 || height < 64 ||
+        width > 16384 || height > 16384 || width != std::floor(width) || height != std::floor(height))
+        return c.Fail("resize wants whole pixels from 64 to 16384");
+    if (!c.host.Resize(static_cast<int>(width), static_cast<int>(height)))
+        return c.Fail("this game has no screen to resize");
+    return StepResult::Done;
+}
+
 StepResult ExpectCount(StepContext& c) {
     double wanted = 0;
     if (!Number(c.args[1], wanted) || wanted < 0)
@@ -277,6 +288,7 @@ constexpr ScriptVerb kVerbs[] = {
     {"look", 2, Look},
     {"drag", 3, Drag},
     {"screenshot", 1, Screenshot},
+    {"resize", 2, Resize},
     {"expect-scene", 1, ExpectScene},
     {"expect-log", 1, ExpectLog},
     {"expect-pref", 2, ExpectPref},

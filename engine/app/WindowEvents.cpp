@@ -13,6 +13,8 @@ KeyCode FromSdl(SDL_Keycode sym) {
         sym == SDLK_RETURN || sym == SDLK_ESCAPE || sym == SDLK_TAB || sym == SDLK_BACKSPACE ||
         sym == SDLK_DELETE)
         return static_cast<KeyCode>(sym);
+    if (sym >= SDLK_F1 && sym <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (sym - SDLK_F1));
     switch (sym) {
     case SDLK_UP:
         return KeyCode::UpArrow;
@@ -26,10 +28,6 @@ KeyCode FromSdl(SDL_Keycode sym) {
         return KeyCode::LeftShift;
     case SDLK_RSHIFT:
         return KeyCode::RightShift;
-    case SDLK_F1:
-        return KeyCode::F1;
-    case SDLK_F12:
-        return KeyCode::F12;
     default:
         return KeyCode::None;
     }

@@ -25,6 +25,10 @@ constexpr Uint32 maxQueuedBytes = AudioClip::sampleRate / 10 * sizeof(float);
 
 } // namespace
 
+AudioSystem::AudioSystem(Mode mode) : _mode(mode) {
+    _voices.reserve(maxVoices + 1); // starting a sound never allocates
+}
+
 AudioSystem::~AudioSystem() {
     if (_device) {
         SDL_CloseAudioDevice(_device);
@@ -59,11 +63,20 @@ void AudioSystem::Start(const AudioSource& source, std::shared_ptr<const AudioCl
         return;
     if (main)
         std::erase_if(_voices, [&](const Voice& v) { return v.main && v.source == &source; });
+    AddVoice({&source, source.lifeToken(), std::move(clip), 0, SafeVolume(volumeScale), main});
+}
+
+void AudioSystem::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume) {
+    if (clip && clip->sampleCount() > 0)
+        AddVoice({nullptr, nullptr, std::move(clip), 0, SafeVolume(volume), false});
+}
+
+void AudioSystem::AddVoice(Voice voice) {
     if (static_cast<int>(_voices.size()) >= maxVoices) {
         auto oldest = std::find_if(_voices.begin(), _voices.end(), [](const Voice& v) { return !v.main; });
         _voices.erase(oldest != _voices.end() ? oldest : _voices.begin());
     }
-    _voices.push_back({&source, source.lifeToken(), std::move(clip), 0, SafeVolume(volumeScale), main});
+    _voices.push_back(std::move(voice));
 }
 
 void AudioSystem::Stop(const AudioSource& source) {
@@ -75,8 +88,13 @@ bool AudioSystem::IsPlaying(const AudioSource& source) const {
                        [&](const Voice& v) { return v.source == &source && VoiceLive(v); });
 }
 
+bool AudioSystem::IsPlaying(const AudioClip& clip) const {
+    return std::any_of(_voices.begin(), _voices.end(),
+                       [&](const Voice& v) { return v.clip.get() == &clip && VoiceLive(v); });
+}
+
 bool AudioSystem::VoiceLive(const Voice& voice) const {
-    return voice.token->alive && voice.source->isActiveAndEnabled();
+    return !voice.source || (voice.token->alive && voice.source->isActiveAndEnabled());
 }
 
 void AudioSystem::Advance(int frames) {
@@ -90,12 +108,12 @@ void AudioSystem::Advance(int frames) {
     if (mixing)
         _mix.assign(frames, 0.0f);
     for (auto& voice : _voices) {
-        const AudioSource& source = *voice.source;
+        const AudioSource* source = voice.source;
         const auto& samples = voice.clip->samples();
         const double count = static_cast<double>(samples.size());
-        const double step = SafePitch(source.pitch);
-        const bool loops = voice.main && source.loop;
-        const float gain = SafeVolume(source.volume) * voice.volumeScale;
+        const double step = source ? SafePitch(source->pitch) : 1.0;
+        const bool loops = voice.main && source && source->loop;
+        const float gain = (source ? SafeVolume(source->volume) : 1.0f) * voice.volumeScale;
         if (!mixing) {
             voice.position += step * frames;
         } else {

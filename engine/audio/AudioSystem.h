@@ -19,7 +19,7 @@ public:
     enum class Mode { Device, Null };
     static constexpr int maxVoices = 64; // past this, the oldest one-shot makes room
 
-    explicit AudioSystem(Mode mode = Mode::Device) : _mode(mode) {}
+    explicit AudioSystem(Mode mode = Mode::Device);
     ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
@@ -34,16 +34,20 @@ public:
     // `main`: the source's own clip, which replaces its previous one and may loop.
     void Start(const AudioSource& source, std::shared_ptr<const AudioClip> clip, float volumeScale,
                bool main);
+    // A sound of no object (a button's click): plays once to its end at its own pitch and `volume`.
+    void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume = 1);
     void Stop(const AudioSource& source);
     bool IsPlaying(const AudioSource& source) const;
     int voiceCount() const { return static_cast<int>(_voices.size()); }
+    // True while some voice plays that clip.
+    bool IsPlaying(const AudioClip& clip) const;
     bool deviceOpen() const { return _device != 0; }
     // Advances every voice by `frames` output samples, mixing into the device when it is open.
     void Advance(int frames);
 
 private:
     struct Voice {
-        const AudioSource* source;
+        const AudioSource* source; // none for a sound of no object
         LifeTokenPtr token;
         std::shared_ptr<const AudioClip> clip;
         double position = 0; // in clip samples
@@ -51,6 +55,7 @@ private:
         bool main = false;
     };
     bool VoiceLive(const Voice& voice) const;
+    void AddVoice(Voice voice);
     void OpenDevice();
 
     Mode _mode;

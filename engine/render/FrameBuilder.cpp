@@ -33,14 +33,19 @@ float LargestScale(const Matrix4x4& m) {
     return std::sqrt(largest);
 }
 
-void PushVertex(std::vector<ColorVertex>& out, Vector3 p, Color c) {
-    out.push_back({{p.x, p.y, p.z}, {c.r, c.g, c.b, c.a}});
+// A quad a, b, c, d with the sprite corners of each point (all zero: a plain quad).
+void PushQuad(std::vector<ColorVertex>& out, const Vector3 (&points)[4], Color c,
+              const Vector2 (&corners)[4]) {
+    for (int i : {0, 1, 2, 0, 2, 3}) {
+        const Vector3 p = points[i];
+        out.push_back({{p.x, p.y, p.z}, {c.r, c.g, c.b, c.a}, {corners[i].x, corners[i].y}});
+    }
 }
 
-void PushQuad(std::vector<ColorVertex>& out, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color) {
-    for (Vector3 p : {a, b, c, a, c, d})
-        PushVertex(out, p, color);
-}
+constexpr Vector2 kPlain[4] = {};
+constexpr Vector2 kRound[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+// Across a line's width only: soft edges along its length.
+constexpr Vector2 kSoftBand[4] = {{0, -1}, {0, -1}, {0, 1}, {0, 1}};
 
 } // namespace
 
@@ -188,7 +193,11 @@ void FrameBuilder::AddLine(RenderFrame& frame, const LineRenderer& line) {
         Vector3 side = Vector3::Cross(b - a, toCamera).normalized() * half;
         if (side == Vector3::zero())
             continue;
-        PushQuad(frame.lineTriangles, a - side, b - side, b + side, a + side, line.color);
+        if (line.color.a < 1.0f)
+            PushQuad(frame.particleTriangles, {a - side, b - side, b + side, a + side}, line.color,
+                     kSoftBand);
+        else
+            PushQuad(frame.lineTriangles, {a - side, b - side, b + side, a + side}, line.color, kPlain);
     }
 }
 
@@ -196,8 +205,9 @@ void FrameBuilder::AddParticles(RenderFrame& frame, const ParticleSystem& system
     for (auto& p : system.particles()) {
         float half = system.SizeOf(p) * 0.5f;
         Vector3 r = _cameraRight * half, u = _cameraUp * half;
-        PushQuad(frame.particleTriangles, p.position - r - u, p.position + r - u, p.position + r + u,
-                 p.position - r + u, system.ColorOf(p));
+        PushQuad(frame.particleTriangles,
+                 {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u},
+                 system.ColorOf(p), kRound);
     }
 }
 

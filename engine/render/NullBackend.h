@@ -11,6 +11,10 @@ public:
     int width() const override { return _width; }
     int height() const override { return _height; }
     int Draw(const RenderFrame& frame) override;
+    void Resize(int width, int height) override {
+        if (width >= 1 && height >= 1)
+            _width = width, _height = height;
+    }
     int framesDrawn() const { return _frames; }
 
     // The draw calls the GL backend makes for a frame: shadow pass, batches, outlines, lines, particles.

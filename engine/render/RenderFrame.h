@@ -53,6 +53,9 @@ struct SkyData {
 struct ColorVertex {
     float position[3];
     float color[4];
+    // Where the vertex lies on a round sprite, its centre at 0 and its rim at length 1: the drawn alpha
+    // falls off towards the rim. Zero for plain (square, hard-edged) triangles.
+    float corner[2];
 };
 
 struct RenderFrame {
@@ -69,9 +72,10 @@ struct RenderFrame {
     std::vector<PointLightData> pointLights;
     std::vector<MeshBatch> batches;
     std::vector<MeshBatch> outlines;
-    std::vector<ColorVertex> lineTriangles;     // opaque, unlit, world space
-    std::vector<ColorVertex> particleTriangles; // blended, unlit, world space
-    int objectCount = 0;                        // mesh renderers drawn
+    std::vector<ColorVertex> lineTriangles; // opaque, unlit, world space
+    // Blended, unlit, world space: round particles, and lines of a see-through colour with soft edges.
+    std::vector<ColorVertex> particleTriangles;
+    int objectCount = 0; // mesh renderers drawn
     int culledCount = 0; // mesh renderers left out: out of view and casting no shadow into it
 
     void Reset();

@@ -232,7 +232,7 @@ void UISystem::BeforeUpdate() {
             keys.push_back(button->shortcut);
     for (KeyCode key : keys) // each key clicks one button
         if (Button* button = ShortcutFor(key))
-            button->onClick.Invoke();
+            button->Click();
 }
 
 void UISystem::AfterUpdate() {

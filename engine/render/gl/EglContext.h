@@ -14,6 +14,10 @@ public:
     void MakeCurrent() override;
     int width() const override { return _width; }
     int height() const override { return _height; }
+    void Resize(int width, int height) override {
+        if (width >= 1 && height >= 1)
+            _width = width, _height = height;
+    }
 
 private:
     EglContext(void* display, void* context, int width, int height)

@@ -26,7 +26,7 @@ GlBackend::GlBackend(std::unique_ptr<GlContext> context) : _context(std::move(co
     bool programs = _lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment) &&
                     _depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) &&
                     _outline.Build("outline", shaders::kOutlineVertex, shaders::kFlatFragment) &&
-                    _unlit.Build("unlit", shaders::kUnlitVertex, shaders::kFlatFragment) &&
+                    _unlit.Build("unlit", shaders::kUnlitVertex, shaders::kUnlitFragment) &&
                     _sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
     glGenBuffers(kInstanceBuffers, _instanceBuffers);
     glGenVertexArrays(1, &_unlitArray);
@@ -38,6 +38,9 @@ GlBackend::GlBackend(std::unique_ptr<GlContext> context) : _context(std::move(co
                           (void*)offsetof(ColorVertex, position));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ColorVertex), (void*)offsetof(ColorVertex, color));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(ColorVertex),
+                          (void*)offsetof(ColorVertex, corner));
     glBindVertexArray(0);
     _ok = programs && CreateShadowMap() && CreateTargets(_context->width(), _context->height());
     if (!_ok)
@@ -112,6 +115,27 @@ void GlBackend::BeginFrame() {
     int w = _context->width(), h = _context->height();
     if (w > 0 && h > 0 && (w != _width || h != _height))
         _ok = CreateTargets(w, h);
+}
+
+int GlBackend::width() const {
+    int w = _context ? _context->width() : 0, h = _context ? _context->height() : 0;
+    return w > 0 && h > 0 ? w : _width;
+}
+
+int GlBackend::height() const {
+    int w = _context ? _context->width() : 0, h = _context ? _context->height() : 0;
+    return w > 0 && h > 0 ? h : _height;
+}
+
+void GlBackend::Resize(int width, int height) {
+    if (_context)
+        _context->Resize(width, height);
+}
+
+bool GlBackend::SwitchFullScreen(bool on) {
+    if (!_context)
+        return false;
+    return _context->isWindow() ? _context->SetFullScreen(on) : RenderBackend::SwitchFullScreen(on);
 }
 
 void GlBackend::UploadInstances(const RenderFrame& frame) {
@@ -321,8 +345,8 @@ int GlBackend::DrawUnlit(const RenderFrame& frame, const float* viewProj) {
     const size_t lines = frame.lineTriangles.size(), particles = frame.particleTriangles.size();
     if (lines + particles == 0)
         return 0;
-    std::vector<ColorVertex> all;
-    all.reserve(lines + particles);
+    auto& all = _unlitVertices; // keeps its storage from frame to frame
+    all.clear();
     all.insert(all.end(), frame.lineTriangles.begin(), frame.lineTriangles.end());
     all.insert(all.end(), frame.particleTriangles.begin(), frame.particleTriangles.end());
     glBindVertexArray(_unlitArray);

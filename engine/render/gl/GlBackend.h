@@ -25,14 +25,20 @@ public:
     bool ok() const { return _ok; }
     GlContext& context() { return *_context; }
 
-    int width() const override { return _width; }
-    int height() const override { return _height; }
+    // The context's drawable (the targets follow it at the next BeginFrame); the targets' size while the
+    // drawable has none (a minimised window).
+    int width() const override;
+    int height() const override;
     void BeginFrame() override;
     int Draw(const RenderFrame& frame) override;
     void Present() override;
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
     bool hasGl() const override { return true; }
     bool isWindow() const override { return _context->isWindow(); }
+    void Resize(int width, int height) override;
+
+protected:
+    bool SwitchFullScreen(bool on) override;
 
 private:
     bool CreateTargets(int width, int height);
@@ -61,6 +67,7 @@ private:
     GlMeshCache _meshes;
     GlTextureCache _textures;
     std::vector<InstanceData> _instances;
+    std::vector<ColorVertex> _unlitVertices;
     std::vector<size_t> _batchStart, _outlineStart;
 };
 

@@ -19,6 +19,13 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
     virtual bool isWindow() const { return false; }
+    // A new drawable size (a window's follows once the window manager agrees); below 1 pixel ignored.
+    virtual void Resize(int width, int height) = 0;
+    // A window to full screen on its display and back; false when not possible (headless contexts).
+    virtual bool SetFullScreen(bool on) {
+        (void)on;
+        return false;
+    }
     // The SDL_Window* of a window context (for input and the app), else null.
     virtual void* nativeWindow() const { return nullptr; }
 };

@@ -159,11 +159,25 @@ void main() { fragColor = vColor; }
 const char* const kUnlitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aCorner;
 uniform mat4 uViewProj;
 out vec4 vColor;
+out vec2 vCorner;
 void main() {
     vColor = aColor;
+    vCorner = aCorner;
     gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+// A round sprite without a texture: a solid core whose alpha falls off smoothly to nothing at the rim.
+const char* const kUnlitFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vCorner;
+out vec4 fragColor;
+void main() {
+    float fade = 1.0 - smoothstep(0.35, 1.0, length(vCorner));
+    fragColor = vec4(vColor.rgb, vColor.a * fade);
 }
 )";
 

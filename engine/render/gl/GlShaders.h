@@ -10,6 +10,7 @@ extern const char* const kDepthFragment;
 extern const char* const kOutlineVertex;
 extern const char* const kFlatFragment;
 extern const char* const kUnlitVertex;
+extern const char* const kUnlitFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 

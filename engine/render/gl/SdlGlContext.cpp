@@ -46,6 +46,20 @@ void SdlGlContext::SwapBuffers() {
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(_window));
 }
 
+void SdlGlContext::Resize(int width, int height) {
+    if (width >= 1 && height >= 1)
+        SDL_SetWindowSize(static_cast<SDL_Window*>(_window), width, height);
+}
+
+bool SdlGlContext::SetFullScreen(bool on) {
+    // The desktop's own mode: no mode switch, the window just covers the display.
+    if (SDL_SetWindowFullscreen(static_cast<SDL_Window*>(_window), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) ==
+        0)
+        return true;
+    Log::Warning("Cannot switch full screen {0}: {1}", on ? "on" : "off", SDL_GetError());
+    return false;
+}
+
 int SdlGlContext::width() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(_window), &w, &h);

@@ -14,6 +14,8 @@ public:
     void SwapBuffers() override;
     int width() const override;
     int height() const override;
+    void Resize(int width, int height) override;
+    bool SetFullScreen(bool on) override;
     bool isWindow() const override { return true; }
     void* nativeWindow() const override { return _window; }
 

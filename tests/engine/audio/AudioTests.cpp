@@ -64,6 +64,17 @@ TEST_F(AudioTest, OneShotsOverlapAndEachEndsWithItsClip) {
     EXPECT_FALSE(source.isPlaying());
 }
 
+TEST_F(AudioTest, ASoundOfNoObjectPlaysToItsEndWhateverHappensToTheSources) {
+    audio.PlayOneShot(AudioClip::Click(), 0.5f);
+    EXPECT_TRUE(audio.IsPlaying(*AudioClip::Click()));
+    engine::Destroy(turret);
+    engine.RunFrames(1);
+    EXPECT_TRUE(audio.IsPlaying(*AudioClip::Click())) << "the click (30 ms) outlives one frame's destroys";
+    engine.RunSeconds(0.05f);
+    EXPECT_FALSE(audio.IsPlaying(*AudioClip::Click()));
+    EXPECT_EQ(audio.voiceCount(), 0);
+}
+
 TEST_F(AudioTest, PlayRestartsTheSourcesOwnClipAndLoopsUntilStopped) {
     source.clip = AudioClip::Launch();
     source.Play();

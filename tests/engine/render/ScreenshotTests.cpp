@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Sky.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <cmath>
 #include <filesystem>
 
 using namespace engine;
@@ -121,4 +123,48 @@ TEST_F(HeadlessScreenshot, ATexturedFaceShowsItsPatternWhereAPlainOneIsFlat) {
     box->sharedMaterial->texture = Texture::Procedural(TextureType::Checker);
     box->sharedMaterial->textureScale = 1; // half-metre checks
     EXPECT_GT(spread(), 20) << "checks across the face";
+}
+
+TEST_F(HeadlessScreenshot, AParticleIsARoundSoftSpotAndNotASquare) {
+    camera->backgroundColor = Color::black();
+    GameObject::Find("Box")->SetActive(false);
+    auto& spot = GameObject::Create("Spot").AddComponent<ParticleSystem>();
+    spot.emissionRate = 0;
+    spot.startSpeed = 0;
+    spot.shapeRadius = 0;
+    spot.startLifetime = spot.duration = 10;
+    spot.startSize = spot.endSize = 3; // most of the frame's height, 5 m away
+    spot.Emit(1);
+    engine.RunFrames(1);
+
+    std::vector<std::uint8_t> rgba;
+    int width = 0, height = 0;
+    ASSERT_TRUE(gl->ReadPixels(rgba, width, height));
+    auto red = [&](int x, int y) {
+        return rgba[static_cast<size_t>((y * width + x) * 4)];
+    };
+    const int halfSide = static_cast<int>(1.5f / (5 * std::tan(30 * 3.14159f / 180)) * 60); // in pixels
+    EXPECT_GT(red(80, 60), 240) << "solid in the middle";
+    EXPECT_LT(red(80 + halfSide * 9 / 10, 60), red(80 + halfSide / 2, 60)) << "fading towards the rim";
+    EXPECT_LT(red(80 + halfSide * 9 / 10, 60 + halfSide * 9 / 10), 5) << "nothing in the square's corner";
+}
+
+TEST_F(HeadlessScreenshot, AResizedTargetDrawsAtItsNewSizeAndFullScreenStandsInForADisplay) {
+    std::vector<std::uint8_t> rgba;
+    int width = 0, height = 0;
+    gl->Resize(200, 100);
+    EXPECT_EQ(gl->width(), 200) << "a headless target takes its size at once";
+    engine.RunFrames(1);
+    ASSERT_TRUE(gl->ReadPixels(rgba, width, height));
+    EXPECT_EQ(width, 200);
+    EXPECT_EQ(height, 100);
+
+    ASSERT_TRUE(gl->SetFullScreen(true));
+    EXPECT_TRUE(gl->fullScreen());
+    EXPECT_EQ(gl->width(), RenderBackend::kHeadlessDisplayWidth);
+    ASSERT_TRUE(gl->SetFullScreen(false));
+    engine.RunFrames(1);
+    ASSERT_TRUE(gl->ReadPixels(rgba, width, height));
+    EXPECT_EQ(width, 200) << "back to the window's size";
+    EXPECT_EQ(height, 100);
 }

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
@@ -234,4 +235,29 @@ TEST_F(PressTest, EscapeClicksTheTopmostUncoveredButtonBoundToIt) {
     engine::Input::Push(InputEvent::KeyDown(engine::KeyCode::Return));
     Step();
     EXPECT_EQ(clicks, (std::vector<std::string>{"Exit", "Back"}));
+}
+
+TEST_F(PressTest, ATapOrAShortcutClicksWithASoundAndASilencedButtonStaysQuiet) {
+    auto& audio = engine.AddSystem<engine::AudioSystem>(engine::AudioSystem::Mode::Null);
+    auto& ok = MakeButton("Ok", {0, 0});
+    ok.shortcut = engine::KeyCode::Return;
+    const auto& click = *engine::AudioClip::Click();
+    Down(0, {50, 50});
+    Step();
+    EXPECT_FALSE(audio.IsPlaying(click)) << "not on the press";
+    Up(0, {50, 50});
+    Step();
+    EXPECT_TRUE(audio.IsPlaying(click));
+    Step(4); // the click is over
+    engine::Input::Push(InputEvent::KeyDown(engine::KeyCode::Return));
+    Step();
+    EXPECT_TRUE(audio.IsPlaying(click));
+    Step(4);
+    ok.clickSound = nullptr;
+    Down(0, {50, 50});
+    Step();
+    Up(0, {50, 50});
+    Step();
+    EXPECT_FALSE(audio.IsPlaying(click));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Ok", "Ok", "Ok"}));
 }
