@@ -11,6 +11,8 @@
 #include "kit/weapons/Grenade.h"
 #include "kit/weapons/MeleeDamager.h"
 #include "kit/weapons/MeleeWeapon.h"
+#include "kit/weapons/ShotEffects.h"
+#include "kit/weapons/SwingTrail.h"
 
 #include <functional>
 
@@ -83,6 +85,8 @@ struct GunStats {
     int pellets = 1;
     float spread = 0;
     float range = 100;
+    float barrelEnd = 0.25f; // metres ahead of the grip: where the muzzle flash shows
+    float pitch = 1;         // of the shot sound
 };
 
 void RegisterGun(const std::string& name, Shape shape, GunStats s) {
@@ -97,25 +101,35 @@ void RegisterGun(const std::string& name, Shape shape, GunStats s) {
         gun.spread = s.spread;
         gun.range = s.range;
         gun.infiniteAmmo = true;
+        auto& muzzle = engine::GameObject::Create("Muzzle", &root.transform());
+        muzzle.transform().SetLocalPosition({0, 0.03f, s.barrelEnd});
+        gun.muzzle = &muzzle;
+        root.AddComponent<kit::ShotEffects>().pitch = s.pitch;
     });
 }
 } // namespace
 
 void RegisterWeaponTemplates() {
     using kit::WeaponKind;
-    RegisterGun("Pistol", PistolShape, {WeaponKind::Pistol, 4, 12, 20});
-    RegisterGun("Revolver", RevolverShape, {WeaponKind::Pistol, 1.5f, 6, 45});
-    RegisterGun("Rifle", RifleShape, {WeaponKind::Rifle, 10, 30, 15, true});
-    RegisterGun("SniperRifle", SniperShape, {WeaponKind::Rifle, 0.8f, 5, 90, false, 1, 0, 300});
-    RegisterGun("Shotgun", ShotgunShape, {WeaponKind::Shotgun, 1.2f, 6, 12, false, 8, 6, 40});
-    RegisterGun("DoubleBarrel", DoubleBarrelShape, {WeaponKind::Shotgun, 2.5f, 2, 14, false, 10, 8, 30});
+    // Stats, then the barrel's end and the pitch of the bang: small guns crack, big ones boom.
+    RegisterGun("Pistol", PistolShape, {WeaponKind::Pistol, 4, 12, 20, false, 1, 0, 100, 0.23f, 1.25f});
+    RegisterGun("Revolver", RevolverShape, {WeaponKind::Pistol, 1.5f, 6, 45, false, 1, 0, 100, 0.3f, 0.95f});
+    RegisterGun("Rifle", RifleShape, {WeaponKind::Rifle, 10, 30, 15, true, 1, 0, 100, 0.7f, 1.1f});
+    RegisterGun("SniperRifle", SniperShape, {WeaponKind::Rifle, 0.8f, 5, 90, false, 1, 0, 300, 1.2f, 0.8f});
+    RegisterGun("Shotgun", ShotgunShape, {WeaponKind::Shotgun, 1.2f, 6, 12, false, 8, 6, 40, 0.8f, 0.7f});
+    RegisterGun("DoubleBarrel", DoubleBarrelShape,
+                {WeaponKind::Shotgun, 2.5f, 2, 14, false, 10, 8, 30, 0.8f, 0.65f});
     engine::Template::Register("Grenade", [](engine::GameObject& root) {
         auto& grenade = Holdable<kit::Grenade>(root, "Grenade", GrenadeShape);
         grenade.quantity = grenade.maxQuantity = 3;
     });
     engine::Template::Register("Katana", [](engine::GameObject& root) {
-        Holdable<kit::MeleeWeapon>(root, "Katana", KatanaShape);
+        auto& katana = Holdable<kit::MeleeWeapon>(root, "Katana", KatanaShape);
         auto& blade = root.transform().GetChild(0)->gameObject();
+        // The sweep turns about the blade's flat's normal, so the cut's plane stays where it is.
+        katana.swingArc = 100;
+        katana.swingAxis = blade.transform().localRotation() * engine::Vector3::forward();
+        root.AddComponent<kit::SwingTrail>().tip = {0, 0, 1.0f};
         auto& damager = blade.AddComponent<kit::MeleeDamager>();
         auto& cut = blade.AddComponent<KatanaCut>();
         cut._damager = &damager;

@@ -35,7 +35,10 @@ public:
     const engine::Template* bulletTemplate = nullptr;
     engine::Ref<engine::GameObject> muzzle; // this object when none
 
-    engine::Event<> onShot;
+    engine::Event<> onShot; // after the shot's pellets
+    // Each pellet: where its ray ended (what it hit, else the end of its range), the surface normal there
+    // and whether it hit anything.
+    engine::Event<engine::Vector3, engine::Vector3, bool> onTrace;
     engine::Event<> onReload;
 
     bool reloading() const { return _reloading; }

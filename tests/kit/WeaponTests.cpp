@@ -1,11 +1,14 @@
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 #include "kit/character/CharacterController.h"
 #include "kit/character/Health.h"
 #include "kit/items/HoldableItem.h"
@@ -14,8 +17,13 @@
 #include "kit/weapons/Explosion.h"
 #include "kit/weapons/Firearm.h"
 #include "kit/weapons/MeleeDamager.h"
+#include "kit/weapons/MeleeWeapon.h"
+#include "kit/weapons/ShotEffects.h"
+#include "kit/weapons/SwingTrail.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace engine;
 using kit::Health;
@@ -174,4 +182,66 @@ TEST_F(WeaponTest, AGunDestroyedWhileReloadingLeavesItsHolderFreeToSwitch) {
     engine.RunSeconds(reloadTime + 0.1f);
     EXPECT_FALSE(character.isReloading) << "the reload went with the gun";
     EXPECT_TRUE(character.SwitchRightHand(1));
+}
+
+TEST_F(WeaponTest, AShotFlashesAtTheMuzzleTracesToTheHitPuffsThereAndBangs) {
+    auto& audio = engine.AddSystem<AudioSystem>(AudioSystem::Mode::Null);
+    Target({0, 0, 10});
+    auto& gunObject = GameObject::Create("Shotgun");
+    gunObject.transform().SetPosition({0, 1, 0});
+    auto& muzzle = GameObject::Create("Muzzle", &gunObject.transform());
+    muzzle.transform().SetLocalPosition({0, 0, 0.8f});
+    auto& gun = gunObject.AddComponent<kit::Firearm>();
+    gun.muzzle = &muzzle;
+    gun.pellets = 3;
+    gun.fireRate = 1;
+    auto& effects = gunObject.AddComponent<kit::ShotEffects>();
+    engine.RunFrames(1);
+    EXPECT_EQ(effects.flash(), nullptr) << "made at the first shot";
+
+    ASSERT_TRUE(gun.Fire());
+    ASSERT_NE(effects.flash(), nullptr);
+    EXPECT_GT(effects.flash()->particleCount(), 0);
+    EXPECT_NEAR(Vector3::Distance(effects.flash()->particles()[0].position, {0, 1, 0.8f}), 0, 0.1f);
+    EXPECT_EQ(effects.tracersShown(), 3) << "one per pellet";
+    EXPECT_TRUE(audio.IsPlaying(*effects.shotSound));
+    ASSERT_GT(effects.dust()->particleCount(), 0);
+    EXPECT_NEAR(effects.dust()->particles()[0].position.z, 9.6f, 0.2f) << "on the target's near side";
+    EXPECT_GT(effects.sparks()->particleCount(), 0);
+
+    engine.RunSeconds(0.3f);
+    EXPECT_EQ(effects.tracersShown(), 0) << "the streaks reached the target and went";
+    EXPECT_EQ(effects.flash()->particleCount(), 0);
+    const int dust = effects.dust()->particleCount();
+    gun.transform().SetEulerAngles({0, 90, 0}); // at nothing: a tracer to the end of the range, no puff
+    engine.RunSeconds(1.0f);
+    ASSERT_TRUE(gun.FireAt({100, 1, 0}));
+    EXPECT_EQ(effects.tracersShown(), 3);
+    EXPECT_LE(effects.dust()->particleCount(), dust);
+}
+
+TEST_F(WeaponTest, AMeleeSwingSweepsTheWeaponAcrossItsArcLeavesATrailAndComesBackToRest) {
+    auto& go = GameObject::Create("Katana");
+    GameObject::Create("Blade", &go.transform()).AddComponent<kit::MeleeDamager>();
+    auto& katana = go.AddComponent<kit::MeleeWeapon>();
+    katana.swingArc = 100;
+    katana.swingAxis = Vector3::up();
+    auto& trail = go.AddComponent<kit::SwingTrail>();
+    engine.RunFrames(1);
+    ASSERT_TRUE(katana.Swing());
+    float widest = 0, narrowest = 0;
+    for (float t = 0; t < katana.swingTime; t += 1.0f / 60) {
+        engine.RunFrames(1);
+        const float yaw = Mathf::DeltaAngle(0, go.transform().localEulerAngles().y);
+        widest = std::max(widest, yaw);
+        narrowest = std::min(narrowest, yaw);
+        if (t > 0.05f && t < 0.2f) {
+            EXPECT_NE(trail.shown(), nullptr) << t;
+        }
+    }
+    EXPECT_NEAR(widest, 50, 3) << "the wind-up";
+    EXPECT_NEAR(narrowest, -50, 3) << "the strike";
+    engine.RunSeconds(0.1f);
+    EXPECT_NEAR(go.transform().localEulerAngles().y, 0, 0.01f) << "at rest";
+    EXPECT_EQ(trail.shown(), nullptr);
 }
