@@ -1,7 +1,6 @@
 #include "content/ui/ActionIcons.h"
 
 #include <cmath>
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -10,16 +9,9 @@ namespace content::ui {
 namespace {
 constexpr int kSize = 64;
 
-// A white shape on a clear ground; `inside` answers for pixel centres, y up, both in 0..64.
+// A white shape on a clear ground; `inside` answers for points, y up, both in 0..64.
 engine::SpritePtr Icon(const std::string& name, const std::function<bool(float x, float y)>& inside) {
-    std::vector<std::uint8_t> rgba(kSize * kSize * 4, 0);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x)
-            if (inside(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)) {
-                std::uint8_t* p = &rgba[static_cast<size_t>((y * kSize + x) * 4)];
-                p[0] = p[1] = p[2] = p[3] = 255;
-            }
-    return engine::Sprite::Create(name, kSize, kSize, std::move(rgba));
+    return engine::Sprite::Shape(name, kSize, inside);
 }
 
 bool Bar(float along, float across, float halfLength, float halfWidth) {

@@ -1,7 +1,10 @@
 #pragma once
 // An image the UI draws: RGBA8 pixels made in code (procedural icons, tile backgrounds). Immutable once
 // made; shared between the images that show it. The renderer uploads it on first use.
+#include "engine/core/Color.h"
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +19,10 @@ public:
     // `rgba` holds width*height*4 bytes, rows bottom to top; a wrong size gives a log line and a white 1x1.
     static SpritePtr Create(std::string name, int width, int height, std::vector<std::uint8_t> rgba,
                             bool repeat = false);
+    // A `size` x `size` picture of a shape in `colour` on a clear ground: `inside` answers for points in
+    // pixels (0..size, y up); each pixel takes the share of 4x4 points inside it, so edges are smooth.
+    static SpritePtr Shape(std::string name, int size, const std::function<bool(float x, float y)>& inside,
+                           Color colour = Color::white());
     // A 1x1 sprite of one colour (0..255 channels).
     static SpritePtr Solid(std::string name, std::uint8_t r, std::uint8_t g, std::uint8_t b,
                            std::uint8_t a = 255);

@@ -9,6 +9,8 @@
 #include "kit/character/CameraController.h"
 #include "kit/character/CharacterController.h"
 #include "kit/character/SceneHub.h"
+#include "kit/controls/ControlIcons.h"
+#include "kit/controls/ItemPanel.h"
 #include "kit/controls/Joystick.h"
 #include "kit/controls/LookArea.h"
 #include "kit/controls/TouchButton.h"
@@ -43,14 +45,16 @@ ControlRig& ControlRig::Create() {
     rig.drivePanel = &drive.gameObject();
     rig.lookArea = &look.gameObject().AddComponent<LookArea>();
     rig.joystick = &Joystick::Create("Joystick", walk, {0, 0}, {260, 260});
-    rig.jumpButton = &TouchButton::Create("JumpButton", walk, {1, 0}, {-180, 180}, 160, "Jump");
-    rig.shootButton = &TouchButton::Create("ShootButton", walk, {1, 0}, {-380, 300}, 160, "Use");
-    rig.gasButton = &TouchButton::Create("GasButton", drive, {1, 0}, {-180, 180}, 160, "Gas");
-    rig.brakeButton = &TouchButton::Create("BrakeButton", drive, {1, 0}, {-380, 180}, 160, "Brake");
-    rig.leftButton = &TouchButton::Create("LeftButton", drive, {0, 0}, {180, 180}, 160, "Left");
-    rig.rightButton = &TouchButton::Create("RightButton", drive, {0, 0}, {380, 180}, 160, "Right");
+    namespace icons = ControlIcons;
+    rig.jumpButton = &TouchButton::Create("JumpButton", walk, {1, 0}, {-180, 180}, 160, icons::Jump());
+    rig.shootButton = &TouchButton::Create("ShootButton", walk, {1, 0}, {-380, 300}, 180, icons::Use());
+    rig.gasButton = &TouchButton::Create("GasButton", drive, {1, 0}, {-180, 180}, 160, icons::Gas());
+    rig.brakeButton = &TouchButton::Create("BrakeButton", drive, {1, 0}, {-380, 180}, 160, icons::Brake());
+    rig.leftButton = &TouchButton::Create("LeftButton", drive, {0, 0}, {180, 180}, 160, icons::Left());
+    rig.rightButton = &TouchButton::Create("RightButton", drive, {0, 0}, {380, 180}, 160, icons::Right());
     rig.enterVehicleButton =
-        &TouchButton::Create("EnterVehicleButton", screen, {1, 0.5f}, {-140, 0}, 130, "Car");
+        &TouchButton::Create("EnterVehicleButton", screen, {1, 0.5f}, {-140, 0}, 130, icons::Car());
+    rig.itemPanel = &ItemPanel::Create(root); // shown with desktop controls too
     return rig;
 }
 

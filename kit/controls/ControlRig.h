@@ -20,6 +20,7 @@ namespace kit {
 
 class Car;
 class CharacterController;
+class ItemPanel;
 class Joystick;
 class LookArea;
 class TouchButton;
@@ -28,7 +29,8 @@ class ControlRig : public engine::Behaviour {
 public:
     // Builds the standard rig on a new screen canvas: "MobileScreen" with "LookArea", "WalkControls"
     // ("Joystick", "JumpButton", "ShootButton"), "DriveControls"
-    // ("GasButton", "BrakeButton", "LeftButton", "RightButton") and "EnterVehicleButton".
+    // ("GasButton", "BrakeButton", "LeftButton", "RightButton") and "EnterVehicleButton", each round with
+    // an icon; and, outside the touch controls, the "ItemPanel" of the item in hand.
     static ControlRig& Create();
 
     engine::Ref<engine::GameObject> mobileScreen;
@@ -38,6 +40,7 @@ public:
     engine::Ref<LookArea> lookArea;
     engine::Ref<TouchButton> jumpButton, shootButton, enterVehicleButton;
     engine::Ref<TouchButton> gasButton, brakeButton, leftButton, rightButton;
+    engine::Ref<ItemPanel> itemPanel;
 
     // The controlled character; SceneHub::playerInstance when none is set.
     engine::Ref<CharacterController> player;

@@ -3,6 +3,7 @@
 // dragging moves the knob up to `radius` canvas pixels from the centre; `value` is the knob's offset
 // scaled to -1..1 on each axis (length at most 1), zero when released. Disabled, it ignores touches.
 // The move keys stand in for it: their first press raises onTouchDown too (KeyDown).
+// Round, with a knob that lights up while held.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vector2.h"
@@ -43,6 +44,7 @@ private:
     static constexpr int kNoPointer = -1000;
     void MoveTo(engine::Vector2 screenPosition);
     void Release();
+    void ShowHeld(bool held);
     int _pointer = kNoPointer;
     engine::Vector2 _value;
 };

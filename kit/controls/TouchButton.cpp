@@ -1,27 +1,44 @@
 #include "kit/controls/TouchButton.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "kit/controls/ControlIcons.h"
 
 namespace kit {
 
+namespace {
+// A picture over the whole of `parent` (or `size` across in its middle) that lets touches through.
+engine::Image& Layer(engine::RectTransform& parent, const std::string& name, engine::SpritePtr sprite,
+                     engine::Color color, float size = 0) {
+    auto& rect = engine::RectTransform::Create(name, &parent);
+    if (size > 0)
+        rect.SetAnchor({0.5f, 0.5f}, {size, size});
+    else
+        rect.Stretch();
+    auto& image = rect.gameObject().AddComponent<engine::Image>();
+    image.sprite = std::move(sprite);
+    image.color = color;
+    image.preserveAspect = true;
+    image.raycastTarget = false; // the button under it takes the touch
+    return image;
+}
+} // namespace
+
 TouchButton& TouchButton::Create(std::string name, engine::RectTransform& parent, engine::Vector2 anchor,
-                                 engine::Vector2 position, float size, const std::string& label) {
+                                 engine::Vector2 position, float size, engine::SpritePtr icon) {
     auto& rect = engine::RectTransform::Create(name, &parent);
     rect.SetAnchor(anchor, {size, size}, position);
-    rect.gameObject().AddComponent<engine::Image>().color = {1, 1, 1, 0.35f};
-    if (!label.empty()) {
-        auto& labelRect = engine::RectTransform::Create(name + "Label", &rect);
-        labelRect.Stretch();
-        auto& text = labelRect.gameObject().AddComponent<engine::Text>();
-        text.text = label;
-        text.fontSize = static_cast<int>(size * 0.22f);
-        text.alignment = engine::TextAnchor::MiddleCenter;
-        text.raycastTarget = false; // the button under it takes the touch
-    }
-    return rect.gameObject().AddComponent<TouchButton>();
+    auto& image = rect.gameObject().AddComponent<engine::Image>();
+    image.sprite = ControlIcons::Disc();
+    Layer(rect, rect.name() + "Rim", ControlIcons::Rim(), {1, 1, 1, 0.7f});
+    if (icon)
+        Layer(rect, rect.name() + "Icon", std::move(icon), {1, 1, 1, 0.95f}, size * 0.5f);
+    auto& button = rect.gameObject().AddComponent<TouchButton>();
+    button.face = &image;
+    image.color = button.normalColor;
+    return button;
 }
 
 void TouchButton::OnPointerDown(const engine::PointerEventData& data) {
@@ -29,6 +46,9 @@ void TouchButton::OnPointerDown(const engine::PointerEventData& data) {
         return;
     _pointer = data.pointerId;
     _downPending = true;
+    ShowPressed(true);
+    if (auto* audio = engine::AudioSystem::Existing())
+        audio->PlayOneShot(engine::AudioClip::Click(), 0.5f);
     onTouchDown.Raise();
 }
 
@@ -53,7 +73,15 @@ void TouchButton::Release() {
     if (!pressed())
         return;
     _pointer = kNoPointer;
+    ShowPressed(false);
     onTouchUp.Raise();
+}
+
+void TouchButton::ShowPressed(bool pressed) {
+    if (face)
+        face->color = pressed ? pressedColor : normalColor;
+    const float scale = pressed ? kPressedScale : 1.0f;
+    transform().SetLocalScale({scale, scale, 1});
 }
 
 } // namespace kit

@@ -5,16 +5,21 @@
 // update, so readers polling in Update take each touch once with TakeDown (a tap shorter than a frame too).
 // A key standing in for the button (Space for jump, E for the car) goes through KeyDown, so listeners of
 // onTouchDown hear the key as they hear a finger.
+// It shows its press as the engine's buttons do: its face darker and the whole button a little smaller,
+// with a click.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/Sprite.h"
 
 #include <string>
 #include <utility>
 
 namespace engine {
+class Image;
 class RectTransform;
-}
+} // namespace engine
 
 namespace kit {
 
@@ -22,13 +27,20 @@ class TouchButton : public engine::Behaviour,
                     public engine::IPointerDownHandler,
                     public engine::IPointerUpHandler {
 public:
-    // A button object with an image and a label under `parent`, at `position` (canvas pixels from the
-    // anchor).
+    static constexpr float kPressedScale = 0.9f;
+
+    // A round button under `parent` at `position` (canvas pixels from the anchor), `size` across, with
+    // `icon` (white on clear) in its middle.
     static TouchButton& Create(std::string name, engine::RectTransform& parent, engine::Vector2 anchor,
-                               engine::Vector2 position, float size = 160.0f, const std::string& label = "");
+                               engine::Vector2 position, float size = 160.0f,
+                               engine::SpritePtr icon = nullptr);
 
     engine::Event<> onTouchDown;
     engine::Event<> onTouchUp;
+
+    engine::Ref<engine::Image> face; // tinted while pressed
+    engine::Color normalColor{0.08f, 0.1f, 0.18f, 0.45f};
+    engine::Color pressedColor{0.02f, 0.03f, 0.07f, 0.7f};
 
     bool pressed() const { return _pointer != kNoPointer; }
     bool TakeDown() { return std::exchange(_downPending, false); }
@@ -43,6 +55,7 @@ public:
 private:
     static constexpr int kNoPointer = -1000;
     void Release();
+    void ShowPressed(bool pressed);
     int _pointer = kNoPointer;
     bool _downPending = false;
 };

@@ -1,14 +1,20 @@
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "kit/character/CharacterController.h"
 #include "kit/character/SceneHub.h"
 #include "kit/controls/ControlRig.h"
+#include "kit/controls/ItemPanel.h"
 #include "kit/controls/Joystick.h"
 #include "kit/controls/TouchButton.h"
+#include "kit/items/Inventory.h"
+#include "kit/weapons/Firearm.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +84,32 @@ TEST_F(ControlsTest, AButtonRaisesItsTouchEventWhenThePointerGoesDownAndNotWhile
     EXPECT_EQ(counter.touches, 2);
 }
 
+TEST_F(ControlsTest, AHeldButtonShowsItsPressDarkerAndSmallerWithAClickAndLetsGoOfItOnRelease) {
+    auto& audio = engine.AddSystem<AudioSystem>(AudioSystem::Mode::Null);
+    kit::TouchButton& jump = *rig->jumpButton;
+    ASSERT_NE(jump.face.get(), nullptr);
+    ASSERT_NE(jump.face->sprite, nullptr) << "a round face";
+    ASSERT_NE(UISystem::FindShown("JumpButtonIcon"), nullptr) << "an icon, not a word";
+    auto centre = UISystem::ScreenCenter("JumpButton");
+    ASSERT_TRUE(centre);
+    Input::Push(InputEvent::PointerDown(0, *centre));
+    Step(1);
+    EXPECT_EQ(jump.face->color, jump.pressedColor);
+    EXPECT_EQ(jump.transform().localScale().x, kit::TouchButton::kPressedScale);
+    EXPECT_TRUE(audio.IsPlaying(*AudioClip::Click()));
+    Input::Push(InputEvent::PointerUp(0, *centre));
+    Step(1);
+    EXPECT_EQ(jump.face->color, jump.normalColor);
+    EXPECT_EQ(jump.transform().localScale().x, 1.0f);
+
+    Input::Push(InputEvent::PointerDown(0, *centre));
+    Step(1);
+    rig->walkPanel->SetActive(false); // hidden while held: no press is left showing
+    rig->walkPanel->SetActive(true);
+    EXPECT_EQ(jump.face->color, jump.normalColor);
+    EXPECT_FALSE(jump.pressed());
+}
+
 TEST_F(ControlsTest, TheJoystickMovesThePlayerAndTheKeyboardDrivesTheSameInput) {
     rig->joystick->onTouchDown.Add(&counter, &Counter::OnTouch);
     auto centre = UISystem::ScreenCenter("Joystick");
@@ -133,4 +165,46 @@ TEST_F(ControlsTest, AKeyRaisesItsControlsTouchEventOnlyWhileTheControlCouldBeTo
     press(KeyCode::W);
     EXPECT_EQ(counter.touches, 1) << "a disabled joystick hears no key";
     EXPECT_EQ(player.moveInput, Vector2{}) << "released";
+}
+
+TEST_F(ControlsTest, TheItemPanelShowsTheGunInHandWithItsRoundsAndHidesWithAnEmptyHandOrAMenu) {
+    auto& heroObject = GameObject::Create("Hero");
+    auto& hero = heroObject.AddComponent<kit::CharacterController>();
+    auto& gunObject = GameObject::Create("Pistol", &heroObject.transform());
+    auto& gun = gunObject.AddComponent<kit::Firearm>();
+    gun.itemName = "Pistol";
+    gun.displayName = "Old pistol";
+    gun.unlocked = true;
+    gun.magazineSize = gun.ammoInMagazine = 12;
+    gun.ammo = 24;
+    auto& inventory = heroObject.AddComponent<kit::Inventory>();
+    rig->itemPanel->player = &hero;
+    Step(1);
+    auto shown = [] {
+        return UISystem::FindShown("ItemPanelBody") != nullptr;
+    };
+    EXPECT_FALSE(shown()) << "nothing in hand";
+    ASSERT_TRUE(hero.SwitchRightHand(0));
+    Step(1);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(rig->itemPanel->itemName->text, "Old pistol");
+    EXPECT_EQ(rig->itemPanel->ammo->text, "12 / 24");
+    gun.Fire();
+    Step(1);
+    EXPECT_EQ(rig->itemPanel->ammo->text, "11 / 24");
+    gun.Reload();
+    Step(1);
+    EXPECT_EQ(rig->itemPanel->ammo->text, "Reloading");
+    gun.infiniteAmmo = true;
+    engine.RunSeconds(gun.reloadTime + 0.1f);
+    Step(1);
+    EXPECT_EQ(rig->itemPanel->ammo->text, "12 / \u221e");
+
+    hero.inMenu = true;
+    Step(1);
+    EXPECT_FALSE(shown()) << "a menu holds the screen";
+    hero.inMenu = false;
+    inventory.EmptyRightHand();
+    Step(1);
+    EXPECT_FALSE(shown());
 }
