@@ -100,8 +100,12 @@ void ItemPanel::Show(HoldableItem* item) {
         icon->sprite = item->icon;
         icon->color = item->icon ? engine::Color::white() : engine::Color::clear();
     }
-    if (itemName)
+    if (itemName) {
         itemName->text = item->displayName.empty() ? item->itemName : item->displayName;
+        // Alone in the middle when there is no ammunition line beneath it.
+        if (auto* rect = itemName->GetComponent<engine::RectTransform>())
+            rect->anchoredPosition = {128, AmmoText(*item).empty() ? 0.0f : 22.0f};
+    }
     if (ammo)
         ammo->text.clear();
 }

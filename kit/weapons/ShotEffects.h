@@ -29,9 +29,9 @@ public:
     static constexpr int kTracers = 12; // the most pellets a shot shows
 
     engine::Color flashColor{1, 0.82f, 0.4f, 1};
-    float flashSize = 0.5f; // metres across
-    engine::Color tracerColor{1, 0.9f, 0.6f, 0.9f};
-    float tracerWidth = 0.05f;  // metres
+    float flashSize = 0.6f; // metres across
+    engine::Color tracerColor{1, 0.86f, 0.4f, 0.95f};
+    float tracerWidth = 0.06f;  // metres
     float tracerLength = 7.0f;  // metres of streak
     float tracerSpeed = 260.0f; // m/s
     engine::Color dustColor{0.72f, 0.68f, 0.6f, 0.85f};
