@@ -128,6 +128,7 @@ void RegisterWeaponTemplates() {
         auto& blade = root.transform().GetChild(0)->gameObject();
         // The sweep turns about the blade's flat's normal, so the cut's plane stays where it is.
         katana.swingArc = 100;
+        katana.swingSound = engine::AudioClip::Swish();
         katana.swingAxis = blade.transform().localRotation() * engine::Vector3::forward();
         root.AddComponent<kit::SwingTrail>().tip = {0, 0, 1.0f};
         auto& damager = blade.AddComponent<kit::MeleeDamager>();

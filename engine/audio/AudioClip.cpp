@@ -74,6 +74,17 @@ std::shared_ptr<const AudioClip> AudioClip::Click() {
     return clip;
 }
 
+std::shared_ptr<const AudioClip> AudioClip::Swish() {
+    static const auto clip = Make("Swish", 0.28f, [low = 0.0f, band = 0.0f](float t, Noise& n) mutable {
+        float k = 0.35f - 0.9f * t; // brightest at the start, duller as the blade passes
+        low += std::max(0.04f, k) * (n.Next() - low);
+        band += 0.05f * (low - band);
+        float envelope = std::min(t / 0.04f, 1.0f) * std::exp(-t * 9.0f);
+        return envelope * 1.6f * (low - band);
+    });
+    return clip;
+}
+
 std::shared_ptr<const AudioClip> AudioClip::Hiss() {
     // Band-passed noise with a slow flutter; the flutter fits the clip a whole number of times, so a looped
     // hiss has no seam.

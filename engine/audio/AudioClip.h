@@ -23,6 +23,7 @@ public:
     static std::shared_ptr<const AudioClip> Explosion(); // a long rumble of low noise
     static std::shared_ptr<const AudioClip> Launch();    // a rising whoosh (rockets, fireworks)
     static std::shared_ptr<const AudioClip> Click();     // a short UI tick
+    static std::shared_ptr<const AudioClip> Swish();     // a blade cutting the air: a quick falling hiss
     static std::shared_ptr<const AudioClip> Hiss();      // a steady jet roar that loops seamlessly
 
 private:

@@ -1,5 +1,6 @@
 #include "kit/weapons/MeleeWeapon.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
@@ -43,6 +44,10 @@ bool MeleeWeapon::Swing() {
         _rest = transform().localRotation();
     _swingStart = now;
     damager->BeginSwing(swingTime);
+    if (swingSound) {
+        auto* source = GetComponent<engine::AudioSource>();
+        (source ? *source : gameObject().AddComponent<engine::AudioSource>()).PlayOneShot(swingSound);
+    }
     onSwing.Raise();
     return true;
 }

@@ -220,15 +220,18 @@ TEST_F(WeaponTest, AShotFlashesAtTheMuzzleTracesToTheHitPuffsThereAndBangs) {
     EXPECT_LE(effects.dust()->particleCount(), dust);
 }
 
-TEST_F(WeaponTest, AMeleeSwingSweepsTheWeaponAcrossItsArcLeavesATrailAndComesBackToRest) {
+TEST_F(WeaponTest, AMeleeSwingSweepsTheWeaponAcrossItsArcWithASwishLeavesATrailAndComesBackToRest) {
     auto& go = GameObject::Create("Katana");
     GameObject::Create("Blade", &go.transform()).AddComponent<kit::MeleeDamager>();
     auto& katana = go.AddComponent<kit::MeleeWeapon>();
     katana.swingArc = 100;
     katana.swingAxis = Vector3::up();
+    katana.swingSound = AudioClip::Swish();
+    auto& audio = engine.AddSystem<AudioSystem>(AudioSystem::Mode::Null);
     auto& trail = go.AddComponent<kit::SwingTrail>();
     engine.RunFrames(1);
     ASSERT_TRUE(katana.Swing());
+    EXPECT_TRUE(audio.IsPlaying(*katana.swingSound)) << "with a swish";
     float widest = 0, narrowest = 0;
     for (float t = 0; t < katana.swingTime; t += 1.0f / 60) {
         engine.RunFrames(1);

@@ -36,7 +36,7 @@ struct AudioTest : ::testing::Test {
 
 TEST(AudioClip, SynthesisedClipsAreShortBoundedAndShared) {
     for (auto clip : {AudioClip::Shot(), AudioClip::Explosion(), AudioClip::Launch(), AudioClip::Click(),
-                      AudioClip::Hiss()}) {
+                      AudioClip::Swish(), AudioClip::Hiss()}) {
         SCOPED_TRACE(clip->name());
         EXPECT_GT(clip->length(), 0.01f);
         EXPECT_LT(clip->length(), 2.0f);
