@@ -2,6 +2,7 @@
 
 #include "content/Layers.h"
 #include "content/templates/Shapes.h"
+#include "content/ui/ActionIcons.h"
 #include "engine/core/Template.h"
 #include "game/sandbox/ToolBook.h"
 #include "kit/items/HoldableItem.h"
@@ -14,6 +15,7 @@ void ToolBook(engine::GameObject& root) {
     auto& item = root.AddComponent<kit::HoldableItem>();
     item.itemName = "ToolBook";
     item.displayName = "Tool book";
+    item.icon = ui::BookIcon();
     item.unlocked = true;
     auto& book = root.AddComponent<Items::Tools::ToolBook>();
     book._ignoreLayers = Layers::ToolBookIgnoreMask;

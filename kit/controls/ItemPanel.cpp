@@ -20,7 +20,7 @@ engine::Text& Label(RectTransform& parent, const std::string& name, engine::Vect
                     engine::Color color) {
     auto& rect = RectTransform::Create(name, &parent);
     rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0.5f};
-    rect.sizeDelta = {270, static_cast<float>(size) * 1.3f};
+    rect.sizeDelta = {220, static_cast<float>(size) * 1.3f};
     rect.anchoredPosition = position;
     auto& text = rect.gameObject().AddComponent<engine::Text>();
     text.fontSize = size;
@@ -34,7 +34,7 @@ engine::Text& Label(RectTransform& parent, const std::string& name, engine::Vect
 
 ItemPanel& ItemPanel::Create(RectTransform& parent) {
     auto& rect = RectTransform::Create("ItemPanel", &parent);
-    rect.SetAnchor({0, 1}, {420, 120}, {250, -205});
+    rect.SetAnchor({0, 1}, {360, 120}, {220, -205});
     auto& body = RectTransform::Create("ItemPanelBody", &rect);
     body.Stretch();
     auto& back = body.gameObject().AddComponent<engine::Image>();
@@ -55,7 +55,7 @@ ItemPanel& ItemPanel::Create(RectTransform& parent) {
     auto& panel = rect.gameObject().AddComponent<ItemPanel>();
     panel.body = &body.gameObject();
     panel.icon = &icon;
-    panel.itemName = &Label(body, "ItemPanelName", {128, 22}, 36, {1, 1, 1, 1});
+    panel.itemName = &Label(body, "ItemPanelName", {128, 22}, 32, {1, 1, 1, 1});
     panel.ammo = &Label(body, "ItemPanelAmmo", {128, -26}, 30, {1, 0.85f, 0.45f, 1});
     body.gameObject().SetActive(false);
     return panel;
@@ -77,6 +77,8 @@ void ItemPanel::LateUpdate() {
     CharacterController* character = player ? player.get() : SceneHub::playerInstance.get();
     Inventory* inventory = character ? character->inventory() : nullptr;
     HoldableItem* item = inventory && !character->inMenu ? inventory->rightHandItem() : nullptr;
+    if (item && !item->icon)
+        item = nullptr; // a stand-in for empty hands
     if (item != _shown.get())
         Show(item);
     if (!item || !ammo)
@@ -96,10 +98,8 @@ void ItemPanel::Show(HoldableItem* item) {
         body->SetActive(item != nullptr);
     if (!item)
         return;
-    if (icon) {
+    if (icon)
         icon->sprite = item->icon;
-        icon->color = item->icon ? engine::Color::white() : engine::Color::clear();
-    }
     if (itemName) {
         itemName->text = item->displayName.empty() ? item->itemName : item->displayName;
         // Alone in the middle when there is no ammunition line beneath it.

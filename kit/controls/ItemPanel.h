@@ -1,8 +1,9 @@
 #pragma once
 // The HUD's panel of the item in the player's right hand ("ItemPanel"): its icon, its name and, for a
 // gun, the rounds in the magazine and those left to load ("7 / 24", "∞" for endless ammunition,
-// "Reloading" meanwhile), for a throwable how many are left. Hidden while the hand is empty or a menu
-// holds the screen. The texts are written only when what they show changes.
+// "Reloading" meanwhile), for a throwable how many are left. Hidden while the hand is empty (or holds an
+// item without an icon, a stand-in for empty hands) or a menu holds the screen. The texts are written only
+// when what they show changes.
 #include "engine/core/Behaviour.h"
 
 #include <string>

@@ -174,6 +174,7 @@ TEST_F(ControlsTest, TheItemPanelShowsTheGunInHandWithItsRoundsAndHidesWithAnEmp
     auto& gun = gunObject.AddComponent<kit::Firearm>();
     gun.itemName = "Pistol";
     gun.displayName = "Old pistol";
+    gun.icon = engine::Sprite::Solid("PistolIcon", 40, 40, 40);
     gun.unlocked = true;
     gun.magazineSize = gun.ammoInMagazine = 12;
     gun.ammo = 24;
@@ -204,6 +205,10 @@ TEST_F(ControlsTest, TheItemPanelShowsTheGunInHandWithItsRoundsAndHidesWithAnEmp
     Step(1);
     EXPECT_FALSE(shown()) << "a menu holds the screen";
     hero.inMenu = false;
+    gun.icon = nullptr; // an item without an icon stands for empty hands
+    Step(1);
+    EXPECT_FALSE(shown());
+    gun.icon = engine::Sprite::Solid("PistolIcon", 40, 40, 40);
     inventory.EmptyRightHand();
     Step(1);
     EXPECT_FALSE(shown());
