@@ -13,8 +13,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/BackendFactory.h"
+#include "engine/render/Light.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sky.h"
 #include "game/levels/GameScenes.h"
 #include "game/levels/InterSceneSettings.h"
 #include "sdk/SdkConfig.h"
@@ -83,7 +85,8 @@ Sandbox::Sandbox(Renderer renderer) {
         _ready = false;
     }
     // From here GL draws every frame, as in a window (a headless game run draws only the ones it reads).
-    render.SetDrawsEveryFrame(true);
+    _render = &render;
+    SetDrawing(true);
 }
 
 Sandbox::~Sandbox() {
@@ -123,6 +126,19 @@ void Sandbox::Spawn(const std::vector<Vector3>& positions) {
 void Sandbox::Frame() {
     Input::BeginFrame();
     _engine->Frame(_engine->headlessFrameTime);
+}
+
+void Sandbox::SetLighting(Lighting lighting) {
+    bool full = lighting == Lighting::Full;
+    for (auto* sky : FindObjectsOfType<Sky>(true))
+        sky->SetEnabled(full);
+    for (auto* light : FindObjectsOfType<Light>())
+        if (light->type == LightType::Directional)
+            light->shadows = full;
+}
+
+void Sandbox::SetDrawing(bool draws) {
+    _render->SetDrawsEveryFrame(draws);
 }
 
 void Sandbox::DestroyCrates() {

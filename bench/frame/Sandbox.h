@@ -12,6 +12,10 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+class RenderSystem;
+}
+
 namespace bench {
 
 class Sandbox {
@@ -31,6 +35,12 @@ public:
     void Frame();
     // Destroys every spawned crate (they go at the end of the next frame).
     void DestroyCrates();
+    // Full: the scenes' own lighting (a sky's gradient, hemisphere ambient and fog, the sun's shadows).
+    // Plain: as the game drew before it had them (flat clear colour and ambient, a sun without shadows).
+    enum class Lighting { Full, Plain };
+    void SetLighting(Lighting lighting);
+    // Whether frames draw (GL pixels, or the null backend's frame), to time a frame without its drawing.
+    void SetDrawing(bool draws);
     // Scaled seconds since the last fixed step (headless frames never drop steps).
     static double fixedAccumulator();
     int crateCount() const { return static_cast<int>(_crates.size()); }
@@ -40,6 +50,7 @@ private:
     engine::MemoryPrefStore _prefs;
     std::unique_ptr<engine::Engine> _engine;
     std::vector<engine::GameObject*> _crates;
+    engine::RenderSystem* _render = nullptr;
     bool _ready = false;
 };
 

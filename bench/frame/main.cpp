@@ -31,6 +31,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kCounts[] = {250, 500, 1000, 2000};
 constexpr int kBurst = 500;
+constexpr int kLit = 500; // crates in the lighting case
 
 struct Counts {
     int warm, timed, burstAfter, steady, rounds;
@@ -212,6 +213,39 @@ void SteadyGl(const Counts& counts) {
     goals.push_back({"steady frame p95 / median (GL)", g.Percentile(0.95) / g.median(), 2.0});
 }
 
+// The sandbox with 500 crates under GL, frames taking turns at the scenes' full lighting, the plain
+// lighting of before (no sky, ambient or fog, no shadows) and not drawing at all: what drawing costs with
+// each, and whether a fully lit frame stays within a 60 Hz frame.
+void LightingGl(const Counts& counts) {
+    Sandbox game(Sandbox::Renderer::Gl);
+    if (!game.ready())
+        return;
+    game.Spawn(Heap(kLit, 7));
+    for (int i = 0; i < counts.warm; ++i)
+        game.Frame();
+    enum { Full, Plain, Undrawn, Modes };
+    FrameTimes times[Modes];
+    auto frame = [&](int mode) {
+        game.SetLighting(mode == Plain ? Sandbox::Lighting::Plain : Sandbox::Lighting::Full);
+        game.SetDrawing(mode != Undrawn);
+        times[mode].Time([&] { game.Frame(); });
+    };
+    for (int i = 0; i < counts.steady / 2; ++i)
+        for (int k = 0; k < Modes; ++k)
+            frame((i + k) % Modes);
+    game.SetLighting(Sandbox::Lighting::Full);
+    game.SetDrawing(true);
+    const double undrawn = times[Undrawn].median();
+    std::printf("\nGL renderer: the sandbox with %d crates, %zu frames of each lighting, in turns\n", kLit,
+                times[Full].count());
+    std::printf("  %-33s %7s %8s %13s\n", "", "median", "p95", "drawing (p50)");
+    const char* names[Modes] = {"full (sky, ambient, fog, shadows)", "plain (before)", "not drawn"};
+    for (int mode = 0; mode < Modes; ++mode)
+        std::printf("  %-33s %7.2f %8.2f %10.2f ms\n", names[mode], times[mode].median(),
+                    times[mode].Percentile(0.95), times[mode].median() - undrawn);
+    goals.push_back({"lit frame p95, 500 crates (GL), ms", times[Full].Percentile(0.95), 16.7});
+}
+
 // One side alone for a profiler, null renderer, after `warm` frames: `what` is "steady" (`frames` frames with
 // N crates), "spawn" (N crates spawned and the `frames` frames after) or "teardown" (N crates destroyed and
 // that frame). Only that part is measured under callgrind (`--instr-atstart=no`).
@@ -263,23 +297,29 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    bool quick = false, nullOnly = false, glOnly = false;
+    bool quick = false, nullOnly = false, glOnly = false, lightingOnly = false;
     for (int i = 1; i < argc; ++i) {
         quick = quick || std::strcmp(argv[i], "--quick") == 0;
         nullOnly = nullOnly || std::strcmp(argv[i], "--null") == 0;
         glOnly = glOnly || std::strcmp(argv[i], "--gl") == 0;
+        lightingOnly = lightingOnly || std::strcmp(argv[i], "--lighting") == 0;
     }
     Counts counts = quick ? Counts{20, 120, 30, 120, 3} : Counts{60, 360, 60, 600, 5};
     std::printf("bench_frame%s: the sandbox with N crates against bare Bullet on the same bodies,\n"
                 "0.02 s steps in 1/60 s frames, both in this run\n",
                 quick ? " --quick" : "");
-    if (!glOnly) {
-        SteadyRows(Sandbox::Renderer::Null, counts);
-        Burst(Sandbox::Renderer::Null, counts);
-    }
-    if (!nullOnly && SteadyRows(Sandbox::Renderer::Gl, ForGl(counts))) {
-        Burst(Sandbox::Renderer::Gl, ForGl(counts));
-        SteadyGl(ForGl(counts));
+    if (lightingOnly) {
+        LightingGl(ForGl(counts));
+    } else {
+        if (!glOnly) {
+            SteadyRows(Sandbox::Renderer::Null, counts);
+            Burst(Sandbox::Renderer::Null, counts);
+        }
+        if (!nullOnly && SteadyRows(Sandbox::Renderer::Gl, ForGl(counts))) {
+            Burst(Sandbox::Renderer::Gl, ForGl(counts));
+            SteadyGl(ForGl(counts));
+            LightingGl(ForGl(counts));
+        }
     }
     std::printf("\ngoals (ratios of this run)\n");
     for (auto& goal : goals)

@@ -3,8 +3,22 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine {
+
+namespace {
+bool SoftwareRasteriser() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!renderer)
+        return false;
+    std::string_view name(renderer);
+    for (std::string_view software : {"llvmpipe", "softpipe", "SwiftShader"})
+        if (name.find(software) != std::string_view::npos)
+            return true;
+    return false;
+}
+} // namespace
 
 GlTextureCache::~GlTextureCache() {
     for (auto& [key, entry] : _entries)
@@ -52,10 +66,12 @@ unsigned GlTextureCache::Upload(unsigned name, const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    // The ground seen at a grazing angle stays sharp instead of blurring into one grey.
+    // The ground seen at a grazing angle stays sharp instead of blurring into one grey. Not on a software
+    // rasteriser (Mesa's llvmpipe, headless runs): there it multiplies a textured frame's time several
+    // times over and stalls frames for hundreds of milliseconds.
     if (_anisotropy < 0) {
         _anisotropy = 0;
-        if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
+        if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") && !SoftwareRasteriser())
             glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &_anisotropy);
     }
     if (_anisotropy > 0)
