@@ -2,7 +2,6 @@
 
 #include "content/Layers.h"
 #include "content/templates/Cuttable.h"
-#include "content/templates/Shapes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -17,12 +16,12 @@
 #include "kit/ai/ZombieAI.h"
 #include "kit/character/AutoDestroy.h"
 #include "kit/character/CharacterController.h"
+#include "kit/character/CharacterFigure.h"
 #include "kit/character/Health.h"
 
 namespace content {
 
 namespace {
-using engine::PrimitiveType;
 
 void Zombie(engine::GameObject& root) {
     root.SetTag(Tags::Zombie);
@@ -30,12 +29,17 @@ void Zombie(engine::GameObject& root) {
     health.maxHealth = health.currentHealth = 60;
     auto& controller = root.AddComponent<kit::CharacterController>();
     controller.walkSpeed = 1.6f;
+    kit::FigureLook look;
+    look.skin = {0.55f, 0.72f, 0.45f, 1};
+    look.shirt = {0.45f, 0.4f, 0.32f, 1};
+    look.trousers = {0.3f, 0.3f, 0.34f, 1};
+    look.hair = {0.2f, 0.24f, 0.16f, 1};
+    look.holdsItems = false;
+    look.armsForward = true;
+    kit::CharacterFigure::Build(root, look, &controller);
     auto& ai = root.AddComponent<kit::ZombieAI>();
     ai.sightDistance = 20; // a ring far off stays where it is until the player comes near
     root.AddComponent<kit::AutoDestroy>().delay = 4;
-    AddShape(root, "Body", PrimitiveType::Capsule, {0.35f, 0.6f, 0.3f, 1}, {0, 0.9f, 0}, {0.7f, 0.9f, 0.7f});
-    AddShape(root, "Head", PrimitiveType::Sphere, {0.55f, 0.75f, 0.45f, 1}, {0, 1.65f, 0},
-             {0.4f, 0.4f, 0.4f});
     AddHealthBar(root, health);
     MakeCuttable(root);
 }

@@ -2,7 +2,6 @@
 
 #include "content/templates/Catalogue.h"
 #include "content/templates/Characters.h"
-#include "content/templates/Shapes.h"
 #include "content/templates/Weapons.h"
 #include "content/ui/PlayHud.h"
 #include "engine/core/Log.h"
@@ -11,6 +10,7 @@
 #include "game/sandbox/CharacterWeaponHandler.h"
 #include "kit/character/CameraController.h"
 #include "kit/character/CharacterController.h"
+#include "kit/character/CharacterFigure.h"
 #include "kit/character/Health.h"
 #include "kit/character/SceneHub.h"
 #include "kit/controls/ControlRig.h"
@@ -20,15 +20,12 @@
 namespace content {
 
 namespace {
-using engine::PrimitiveType;
 constexpr float kPlayerRespawnDelay = 3; // seconds from death to life
 
-// The right hand's entries, in switch-id order: every catalogue weapon (open-by-default ones start
-// unlocked), then the tool book. The tutorial's player carries empty hands (0) and the book (1) first, as
-// its steps switch to those two ids.
-void AddHandItems(engine::GameObject& root, bool tutorial) {
-    auto& hand = engine::GameObject::Create("RightHand", &root.transform());
-    hand.transform().SetLocalPosition({0.35f, 1.1f, 0.35f});
+// The right hand's entries (in the figure's hand), in switch-id order: every catalogue weapon
+// (open-by-default ones start unlocked), then the tool book. The tutorial's player carries empty hands (0)
+// and the book (1) first, as its steps switch to those two ids.
+void AddHandItems(engine::GameObject& hand, bool tutorial) {
     auto* book = engine::Template::Get("ToolBook");
     if (tutorial) {
         auto& hands =
@@ -53,15 +50,12 @@ void AddHandItems(engine::GameObject& root, bool tutorial) {
 void Player(engine::GameObject& root, bool tutorial) {
     root.SetTag("Player");
     auto& health = AddCharacterBody(root);
-    root.AddComponent<kit::CharacterController>();
+    auto& controller = root.AddComponent<kit::CharacterController>();
     root.AddComponent<kit::Inventory>();
     root.AddComponent<Character::CharacterWeaponHandler>();
     AddHealthBar(root, health);
     AddRespawn(root, health, kPlayerRespawnDelay);
-    AddShape(root, "Body", PrimitiveType::Capsule, {0.95f, 0.55f, 0.2f, 1}, {0, 0.9f, 0}, {0.7f, 0.9f, 0.7f});
-    AddShape(root, "Head", PrimitiveType::Sphere, {0.98f, 0.82f, 0.65f, 1}, {0, 1.65f, 0},
-             {0.4f, 0.4f, 0.4f});
-    AddHandItems(root, tutorial);
+    AddHandItems(kit::CharacterFigure::Build(root, kit::FigureLook{}, &controller), tutorial);
 }
 } // namespace
 

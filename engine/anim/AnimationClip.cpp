@@ -49,6 +49,20 @@ void AnimationClip::Sample(GameObject& root, float time) const {
             track.Sample(*target, time);
 }
 
+void AnimationClip::SampleBlended(GameObject& root, float time,
+                                  const std::vector<std::optional<Vector3>>& from, float weight) const {
+    for (size_t i = 0; i < _tracks.size(); ++i) {
+        const AnimationTrack& track = _tracks[i];
+        GameObject* target = Resolve(root, track.path());
+        if (!target)
+            continue;
+        if (i < from.size() && from[i])
+            track.Write(*target, Vector3::Lerp(*from[i], track.ValueAt(time), weight));
+        else
+            track.Sample(*target, time);
+    }
+}
+
 std::string AnimationClip::MissingPath(GameObject& root) const {
     for (const auto& track : _tracks)
         if (!Resolve(root, track.path()))

@@ -3,6 +3,7 @@
 // registered under its name on the player (AnimationEvents).
 #include "engine/anim/AnimationTrack.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
 
     // Writes every track's value at `time` to the objects below `root`; missing paths are skipped.
     void Sample(GameObject& root, float time) const;
+    // The same, with each track that has a `from` value (one per track, or none) eased from it by
+    // `weight` (0: from, 1: the clip's own value).
+    void SampleBlended(GameObject& root, float time, const std::vector<std::optional<Vector3>>& from,
+                       float weight) const;
     // The first track path that names no object below `root`, or "" when all resolve.
     std::string MissingPath(GameObject& root) const;
 

@@ -34,22 +34,27 @@ AnimationTrack AnimationTrack::Vector(std::string path, std::vector<Keyframe<Vec
 
 AnimationTrack AnimationTrack::LocalPosition(std::string path, std::vector<Keyframe<Vector3>> keys) {
     return Vector(std::move(path), std::move(keys),
-                  [](GameObject& go, Vector3 v) { go.transform().SetLocalPosition(v); });
+                  [](GameObject& go, Vector3 v) { go.transform().SetLocalPosition(v); })
+        .As(Property::LocalPosition);
 }
 
 AnimationTrack AnimationTrack::LocalScale(std::string path, std::vector<Keyframe<Vector3>> keys) {
     return Vector(std::move(path), std::move(keys),
-                  [](GameObject& go, Vector3 v) { go.transform().SetLocalScale(v); });
+                  [](GameObject& go, Vector3 v) { go.transform().SetLocalScale(v); })
+        .As(Property::LocalScale);
 }
 
 AnimationTrack AnimationTrack::LocalEulerAngles(std::string path, std::vector<Keyframe<Vector3>> keys) {
     return Vector(std::move(path), std::move(keys),
-                  [](GameObject& go, Vector3 v) { go.transform().SetLocalEulerAngles(v); });
+                  [](GameObject& go, Vector3 v) { go.transform().SetLocalEulerAngles(v); })
+        .As(Property::LocalEulerAngles);
 }
 
 AnimationTrack AnimationTrack::Active(std::string path, std::vector<Keyframe<float>> keys) {
     return Float(
-        std::move(path), std::move(keys), [](GameObject& go, float v) { go.SetActive(v >= 0.5f); }, true);
+               std::move(path), std::move(keys), [](GameObject& go, float v) { go.SetActive(v >= 0.5f); },
+               true)
+        .As(Property::Active);
 }
 
 float AnimationTrack::length() const {
@@ -76,6 +81,11 @@ Vector3 AnimationTrack::ValueAt(float time) const {
 void AnimationTrack::Sample(GameObject& target, float time) const {
     if (_setter && !_keys.empty())
         _setter(target, ValueAt(time));
+}
+
+void AnimationTrack::Write(GameObject& target, Vector3 value) const {
+    if (_setter)
+        _setter(target, value);
 }
 
 } // namespace engine

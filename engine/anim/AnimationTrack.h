@@ -19,6 +19,10 @@ template <class T> struct Keyframe {
 
 class AnimationTrack {
 public:
+    // What a track writes, so a cross-fade can ease one state's track into another's of the same kind on
+    // the same object; custom tracks never blend.
+    enum class Property { Custom, LocalPosition, LocalScale, LocalEulerAngles, Active };
+
     using FloatSetter = std::function<void(GameObject&, float)>;
     using VectorSetter = std::function<void(GameObject&, Vector3)>;
 
@@ -34,14 +38,27 @@ public:
     static AnimationTrack Active(std::string path, std::vector<Keyframe<float>> keys);
 
     const std::string& path() const { return _path; }
+    Property property() const { return _property; }
+    // Same object and a blendable property.
+    bool BlendsWith(const AnimationTrack& other) const {
+        return _property != Property::Custom && _property != Property::Active &&
+               _property == other._property && _path == other._path;
+    }
     // Time of the last key.
     float length() const;
     Vector3 ValueAt(float time) const;
     void Sample(GameObject& target, float time) const;
+    // Writes `value` as a sampled value would be written.
+    void Write(GameObject& target, Vector3 value) const;
 
 private:
     AnimationTrack(std::string path, std::vector<Keyframe<Vector3>> keys, VectorSetter setter, bool stepped);
+    AnimationTrack&& As(Property property) && {
+        _property = property;
+        return std::move(*this);
+    }
     std::string _path;
+    Property _property = Property::Custom;
     std::vector<Keyframe<Vector3>> _keys; // sorted by time; float tracks use x
     VectorSetter _setter;
     bool _stepped;

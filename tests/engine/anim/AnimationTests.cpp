@@ -175,3 +175,27 @@ TEST_F(AnimationTest, ClipPlayerStartsByItselfAndCanKeyTheActiveFlag) {
     engine.RunSeconds(0.5f);
     EXPECT_FALSE(panel.activeSelf());
 }
+
+TEST_F(AnimationTest, ACrossFadeEasesSharedTracksFromThePoseShownAndLeavesTheCurrentStateRunning) {
+    auto& player = menu.AddComponent<AnimationPlayer>();
+    AnimationClip left("Left"), right("Right");
+    left.loop = right.loop = true;
+    left.Add(AnimationTrack::LocalPosition("Panel", {{0, {-10, 0, 0}}, {1, {-10, 0, 0}}}));
+    right.Add(AnimationTrack::LocalPosition("Panel", {{0, {10, 0, 0}}, {1, {10, 0, 0}}}));
+    player.AddState("Left", left);
+    player.AddState("Right", right);
+    engine.RunFrames(1);
+    EXPECT_FLOAT_EQ(panelX(), -10);
+
+    player.CrossFade("Right", 0.5f);
+    EXPECT_FLOAT_EQ(panelX(), -10) << "no jump on the frame it starts";
+    engine.RunFrames(15); // a quarter second: half way, and the eased curve is at its middle
+    EXPECT_NEAR(panelX(), 0, 0.5f);
+    player.CrossFade("Right", 0.5f);
+    EXPECT_NEAR(panelX(), 0, 0.5f) << "asking for the current state changes nothing";
+    player.CrossFade("Left", 0.5f); // back again from mid-way: still no jump
+    EXPECT_NEAR(panelX(), 0, 0.5f);
+    engine.RunFrames(31);
+    EXPECT_FLOAT_EQ(panelX(), -10);
+    EXPECT_EQ(player.currentState(), "Left");
+}
