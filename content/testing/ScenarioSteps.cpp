@@ -175,6 +175,23 @@ StepResult ExpectFacing(StepContext& c) {
     return c.Fail(fmt::format("{0} points {1:.1f} degrees off {2}", c.args[0], angle, c.args[1]));
 }
 
+// The camera stands behind the target: it looks along the way the target faces, on the ground plane.
+StepResult ExpectBehind(StepContext& c) {
+    auto* camera = engine::GameObject::Find(c.args[0]);
+    auto* target = engine::GameObject::Find(c.args[1]);
+    auto limit = Number(c.args[2]);
+    if (!camera || !target || !limit)
+        return c.Fail("wants CAMERA TARGET DEGREES of two active objects");
+    Vector3 facing = target->transform().forward();
+    Vector3 view = target->transform().position() - camera->transform().position();
+    facing.y = view.y = 0;
+    const float angle = Vector3::Angle(facing, view);
+    if (angle <= *limit)
+        return StepResult::Done;
+    return c.Fail(
+        fmt::format("{0} looks {1:.1f} degrees off the way {2} faces", c.args[0], angle, c.args[1]));
+}
+
 StepResult TurretTeam(StepContext& c) {
     using Items::SpawnObjects::TurretTarget;
     auto* turret = Find<Items::SpawnObjects::Turret>(c.args[0]);
@@ -244,6 +261,7 @@ void InstallScenarioSteps() {
     engine::AddScriptVerb({"expect-value", 4, ExpectValue});
     engine::AddScriptVerb({"wait-value", 4, WaitValue});
     engine::AddScriptVerb({"expect-facing", 3, ExpectFacing});
+    engine::AddScriptVerb({"expect-behind", 3, ExpectBehind});
     // Settings the object settings menu will offer; until then a scenario sets them here.
     engine::AddScriptVerb({"turret-team", 2, TurretTeam});
     engine::AddScriptVerb({"engine-on", 2, EngineOn});

@@ -34,6 +34,13 @@ void CameraController::SetState(int index) {
     pitchTarget = Mathf::Clamp(pitchTarget, state().minRotation, state().maxRotation);
 }
 
+int CameraController::FindState(std::string_view name) const {
+    for (size_t i = 0; i < states.size(); ++i)
+        if (states[i].name == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
 void CameraController::Rotate(float vertical, float horizontal) {
     if (!std::isfinite(vertical) || !std::isfinite(horizontal))
         return;
@@ -47,8 +54,10 @@ void CameraController::Rotate(float vertical, float horizontal) {
 }
 
 void CameraController::Start() {
-    if (target)
+    if (target) {
         yawTarget = target->transform().eulerAngles().y;
+        _lastTargetPosition = target->transform().position();
+    }
     Snap();
 }
 
@@ -59,9 +68,26 @@ void CameraController::Snap() {
 }
 
 void CameraController::LateUpdate() {
+    const float dt = engine::Time::deltaTime();
+    _sinceLook = lookInput == engine::Vector2{} ? _sinceLook + dt : 0.0f;
     Rotate(lookInput.y, lookInput.x);
     lookInput = {};
-    Place(1.0f - std::exp(-smoothSpeed * engine::Time::deltaTime()));
+    FollowHeading(dt);
+    Place(1.0f - std::exp(-smoothSpeed * dt));
+}
+
+void CameraController::FollowHeading(float dt) {
+    if (!target || dt <= 0)
+        return;
+    const Vector3 position = target->transform().position();
+    const Vector3 moved = position - _lastTargetPosition;
+    _lastTargetPosition = position;
+    constexpr float kMovingSpeed = 1.0f; // m/s over the ground
+    const bool moving = std::sqrt(moved.x * moved.x + moved.z * moved.z) > kMovingSpeed * dt;
+    if (!state().followsHeading || !moving || _sinceLook < followDelay)
+        return;
+    const float heading = target->transform().eulerAngles().y;
+    yawTarget = Mathf::LerpAngle(yawTarget, heading, 1.0f - std::exp(-followSpeed * dt));
 }
 
 void CameraController::Place(float t) {

@@ -3,13 +3,16 @@
 // pitch targets by this rule, with s = `sensitivity` (0.5 while unset), r = the state's rotation
 // sensitivity and f = 3 when (|vertical| + |horizontal|) / 2 >= minimumSpeedForFasterTurn, else 1:
 //   yaw target += f * s * horizontal * r;  pitch target -= f * s * vertical * r, kept in the state's range.
-// The camera eases towards the targets and is pulled in front of walls between it and the target.
+// The camera eases towards the targets and is pulled in front of walls between it and the target. The
+// "Driving" state, which a character takes while it drives, sits farther back and higher and swings round
+// behind the car as it goes.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -26,6 +29,9 @@ struct CameraState {
     float maxRotation = 70.0f;
     float distance = 3.5f;                         // metres behind the pivot
     engine::Vector3 pivotOffset{0.0f, 1.6f, 0.0f}; // above the target's origin, world axes
+    // Swings the yaw target round behind the target while it moves and the player has not looked about
+    // for a moment (a car being driven).
+    bool followsHeading = false;
 };
 
 class CameraController : public engine::Behaviour {
@@ -38,7 +44,10 @@ public:
     float smoothSpeed = 15.0f;    // 1/s; how fast the camera follows its targets
     float collisionMargin = 0.2f; // metres kept between the camera and a wall
     int collisionLayerMask = ~0;
-    std::vector<CameraState> states{CameraState{}};
+    float followDelay = 0.8f; // seconds after the last look input before the camera swings back
+    float followSpeed = 2.5f; // 1/s; how fast it swings round behind a moving target
+    std::vector<CameraState> states{
+        CameraState{}, CameraState{"Driving", 3.0f, -10.0f, 60.0f, 7.0f, {0.0f, 1.8f, 0.0f}, true}};
 
     engine::Ref<engine::GameObject> target;
     // The moving camera (the main camera's object); this object itself when none.
@@ -50,6 +59,8 @@ public:
     const CameraState& state() const;
     int stateIndex() const { return _state; }
     void SetState(int index);
+    // The index of the state of that name, or -1.
+    int FindState(std::string_view name) const;
 
     float yawTarget = 0.0f;
     float pitchTarget = 10.0f;
@@ -66,10 +77,13 @@ public:
 
 private:
     void Place(float t);
+    void FollowHeading(float dt);
 
     int _state = 0;
     float _yaw = 0.0f;
     float _pitch = 10.0f;
+    float _sinceLook = 0.0f; // seconds since the last look input
+    engine::Vector3 _lastTargetPosition;
 };
 
 } // namespace kit

@@ -172,15 +172,21 @@ void CharacterController::EnterCar(Car& car) {
     moveInput = {};
     _car = &car;
     SetBodyActive(false);
-    if (_camera)
+    if (_camera) {
         _camera->target = &car.gameObject();
+        if (int driving = _camera->FindState("Driving"); driving >= 0)
+            _camera->SetState(driving);
+    }
 }
 
 void CharacterController::LeaveCar() {
     _car.Reset();
     SetBodyActive(true);
-    if (_camera)
+    if (_camera) {
         _camera->target = &gameObject();
+        if (int walking = _camera->FindState("Default"); walking >= 0)
+            _camera->SetState(walking);
+    }
 }
 
 Vector3 CharacterController::MoveDirection() const {

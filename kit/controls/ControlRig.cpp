@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "kit/character/CameraController.h"
 #include "kit/character/CharacterController.h"
 #include "kit/character/SceneHub.h"
@@ -16,8 +17,6 @@
 #include "kit/controls/TouchButton.h"
 #include "kit/items/Inventory.h"
 #include "kit/vehicles/Car.h"
-
-#include <limits>
 
 namespace kit {
 
@@ -55,6 +54,21 @@ ControlRig& ControlRig::Create() {
     rig.enterVehicleButton =
         &TouchButton::Create("EnterVehicleButton", screen, {1, 0.5f}, {-140, 0}, 130, icons::Car());
     rig.itemPanel = &ItemPanel::Create(root); // shown with desktop controls too
+
+    // On the canvas itself, so it shows with or without the touch controls.
+    auto& message = RectTransform::Create("InteractionMessage", &root);
+    message.SetAnchor({0.5f, 0}, {900, 70}, {0, 330});
+    message.gameObject().AddComponent<engine::Image>().color = {0, 0, 0, 0.45f};
+    auto& messageText = RectTransform::Create("InteractionMessageText", &message);
+    messageText.Stretch();
+    auto& text = messageText.gameObject().AddComponent<engine::Text>();
+    text.text = kEnterCarMessage;
+    text.fontSize = 34;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.raycastTarget = false;
+    message.gameObject().GetComponent<engine::Image>()->raycastTarget = false;
+    message.gameObject().SetActive(false);
+    rig.interactionMessage = &message.gameObject();
     return rig;
 }
 
@@ -65,6 +79,7 @@ CharacterController* ControlRig::Player() const {
 void ControlRig::Update() {
     CharacterController* character = Player();
     UpdatePanels(character);
+    UpdateMessage(character);
     if (!character)
         return;
     if (Car* car = character->car())
@@ -89,6 +104,14 @@ void ControlRig::UpdatePanels(const CharacterController* character) {
         walkPanel->SetActive(!driving);
     if (drivePanel && drivePanel->activeSelf() != driving)
         drivePanel->SetActive(driving);
+}
+
+void ControlRig::UpdateMessage(const CharacterController* character) {
+    if (!interactionMessage)
+        return;
+    const bool show = character && !character->inMenu && Car::Enterable(*character);
+    if (interactionMessage->activeSelf() != show)
+        interactionMessage->SetActive(show);
 }
 
 void ControlRig::DriveCharacter(CharacterController& character) {
@@ -146,18 +169,8 @@ void ControlRig::ToggleCar(CharacterController& character) {
         car->Leave();
         return;
     }
-    Car* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
-    for (Car* car : engine::FindObjectsOfType<Car>()) {
-        const float distance =
-            engine::Vector3::Distance(car->transform().position(), character.transform().position());
-        if (car->CanEnter(character) && distance < best) {
-            best = distance;
-            nearest = car;
-        }
-    }
-    if (nearest)
-        nearest->Enter(character);
+    if (Car* car = Car::Enterable(character))
+        car->Enter(character);
 }
 
 bool ControlRig::KeyFor(TouchButton* button, KeyCode key) {

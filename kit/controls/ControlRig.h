@@ -30,8 +30,11 @@ public:
     // Builds the standard rig on a new screen canvas: "MobileScreen" with "LookArea", "WalkControls"
     // ("Joystick", "JumpButton", "ShootButton"), "DriveControls"
     // ("GasButton", "BrakeButton", "LeftButton", "RightButton") and "EnterVehicleButton", each round with
-    // an icon; and, outside the touch controls, the "ItemPanel" of the item in hand.
+    // an icon; and, outside the touch controls, the "ItemPanel" of the item in hand and the interaction
+    // message "InteractionMessage", shown while the player stands where it can get into a car.
     static ControlRig& Create();
+
+    static constexpr const char* kEnterCarMessage = "Press E or tap the car button to drive";
 
     engine::Ref<engine::GameObject> mobileScreen;
     engine::Ref<engine::GameObject> walkPanel;
@@ -41,6 +44,7 @@ public:
     engine::Ref<TouchButton> jumpButton, shootButton, enterVehicleButton;
     engine::Ref<TouchButton> gasButton, brakeButton, leftButton, rightButton;
     engine::Ref<ItemPanel> itemPanel;
+    engine::Ref<engine::GameObject> interactionMessage;
 
     // The controlled character; SceneHub::playerInstance when none is set.
     engine::Ref<CharacterController> player;
@@ -54,6 +58,7 @@ public:
 private:
     CharacterController* Player() const;
     void UpdatePanels(const CharacterController* character);
+    void UpdateMessage(const CharacterController* character);
     void DriveCharacter(CharacterController& character);
     void DriveCar(Car& car);
     void ToggleCar(CharacterController& character);

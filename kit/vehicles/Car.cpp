@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace kit {
@@ -35,8 +36,35 @@ float Car::speed() const {
 }
 
 bool Car::CanEnter(const CharacterController& character) const {
-    return isActiveAndEnabled() && !_driver && character.CanMove() &&
-           Vector3::Distance(character.transform().position(), transform().position()) <= enterDistance;
+    return isActiveAndEnabled() && !_driver && character.CanMove() && Reaches(character);
+}
+
+bool Car::Reaches(const CharacterController& character) const {
+    // A sphere round the character's waist, as wide as its capsule plus the reach, against the car's own
+    // colliders; cars far off by their centre are not asked.
+    constexpr float kFarEnough = 12.0f;
+    const Vector3 feet = character.transform().position();
+    if (Vector3::Distance(feet, transform().position()) > kFarEnough + enterDistance)
+        return false;
+    const Vector3 waist = feet + Vector3::up() * (character.capsuleHeight * 0.5f);
+    for (auto* collider : engine::Physics::OverlapSphere(waist, character.capsuleRadius + enterDistance))
+        if (collider->transform().IsChildOf(transform()))
+            return true;
+    return false;
+}
+
+Car* Car::Enterable(const CharacterController& character) {
+    Car* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    engine::EnabledList<Car>::Current().ForEach([&](Car& car) {
+        const float distance =
+            Vector3::Distance(car.transform().position(), character.transform().position());
+        if (distance < best && car.CanEnter(character)) {
+            best = distance;
+            nearest = &car;
+        }
+    });
+    return nearest;
 }
 
 bool Car::Enter(CharacterController& character) {
@@ -142,7 +170,12 @@ void Car::SeatDriver() {
     }
 }
 
+void Car::OnEnable() {
+    _listed.Join(*this);
+}
+
 void Car::OnDisable() {
+    _listed.Leave();
     Leave();
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // A drivable car on its own Rigidbody (with rotation about the world's x and z axes frozen, so it cannot
 // roll over). Its origin is where the wheels meet the ground; its colliders should ride a little above it,
-// as the wheels (a ray down from the origin) carry the car. A character within `enterDistance` gets in: it is
-// then in the driving state with its own body kinematic and its colliders off, riding at `seatOffset`. While
-// the wheels touch the ground, gas and brake change the car's speed along its forward, sideways sliding is
-// gripped away and left and right turn the body about its up axis, more so with speed (reversed when backing
-// up); the body collides with the world as any other. Leaving sets the character down at `exitOffset` beside
-// the car (the mirrored side when that spot is taken).
+// as the wheels (a ray down from the origin) carry the car. A character whose body comes within
+// `enterDistance` of the car's colliders (from any side: a long truck is entered at its door, not only near
+// its centre) gets in: it is then in the driving state with its own body kinematic and its colliders off,
+// riding at `seatOffset`. While the wheels touch the ground, gas and brake change the car's speed along its
+// forward, sideways sliding is gripped away and left and right turn the body about its up axis, more so with
+// speed (reversed when backing up); the body collides with the world as any other. Leaving sets the character
+// down at `exitOffset` beside the car (the mirrored side when that spot is taken).
 #include "engine/core/Behaviour.h"
+#include "engine/core/EnabledList.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vector3.h"
 
@@ -34,8 +36,8 @@ public:
     float groundCheckDistance = 0.3f; // below the car's origin (the bottom of its wheels)
     float maxClimbSpeed = 4.0f;       // m/s the wheels lift the car onto higher ground
     int groundLayerMask = ~0;
-    float enterDistance = 3.0f;
-    engine::Vector3 seatOffset;                    // where the driver rides, car space
+    float enterDistance = 1.5f; // metres from the character's capsule to the car's colliders
+    engine::Vector3 seatOffset; // where the driver rides, car space
     engine::Vector3 exitOffset{-2.0f, 0.0f, 0.0f}; // where the driver gets out, car space
 
     // Controls, held state, written by the control rig each frame.
@@ -53,13 +55,16 @@ public:
     bool isGrounded() const { return _grounded; }
 
     bool CanEnter(const CharacterController& character) const;
+    // The car the character would get into now (the nearest by centre of those it can enter), or none.
+    static Car* Enterable(const CharacterController& character);
     bool Enter(CharacterController& character);
     bool Leave();
 
     void Awake() override;
     void FixedUpdate() override;
     void LateUpdate() override;
-    void OnDisable() override;
+    void OnEnable() final;
+    void OnDisable() final;
 
 private:
     // How far the car's origin is above the ground below it (negative: sunk in), none when airborne.
@@ -67,10 +72,12 @@ private:
     engine::Vector3 ExitPoint() const;
     bool SpotIsFree(engine::Vector3 feet) const;
     void SeatDriver();
+    bool Reaches(const CharacterController& character) const;
 
     engine::Ref<engine::Rigidbody> _body;
     engine::Ref<CharacterController> _driver;
     bool _grounded = false;
+    engine::EnabledList<Car>::Entry _listed;
 };
 
 } // namespace kit

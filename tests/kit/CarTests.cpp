@@ -133,3 +133,40 @@ TEST_F(CarTest, DestroyingTheCarOrItsDriverLeavesNoReferenceBehind) {
     engine.RunSeconds(0.3f);
     EXPECT_TRUE(second.Enter(other));
 }
+
+TEST_F(CarTest, ACarIsEnteredWithinReachOfItsBodyFromAnySideNotByItsCentre) {
+    // The car is 1.8 m wide and 4 m long; the reach is 1.5 m beyond the character's own 0.35 m radius.
+    struct Case {
+        Vector3 offset; // from the car's centre
+        bool enters;
+    };
+    const Case cases[] = {
+        {{0, 0, 3.3f}, true},   // before its nose, farther from its centre than beside it
+        {{0, 0, -3.6f}, true},  // behind its tail
+        {{-2.6f, 0, 0}, true},  // at its door
+        {{-2.9f, 0, 0}, false}, // a step too far out from its side
+        {{-2.6f, 0, 2.9f}, false},
+    };
+    for (const Case& c : cases) {
+        player.transform().SetPosition(carPosition() + c.offset + Vector3{0, 0.05f, 0});
+        engine.RunFrames(2);
+        EXPECT_EQ(car.CanEnter(player), c.enters) << c.offset.x << " " << c.offset.z;
+        EXPECT_EQ(kit::Car::Enterable(player), c.enters ? &car : nullptr);
+    }
+}
+
+TEST_F(CarTest, WhileDrivingTheCameraSitsBackAndSwingsRoundBehindTheCarUnlessThePlayerLooksAbout) {
+    camera.yawTarget = -90; // looking at the car from its side
+    camera.Snap();
+    ASSERT_TRUE(car.Enter(player));
+    EXPECT_EQ(camera.state().name, "Driving");
+    car.gas = true;
+    camera.lookInput = {1, 0};
+    engine.RunSeconds(0.5f);
+    EXPECT_LT(camera.yawTarget, -45) << "the player's own look holds for a moment";
+    engine.RunSeconds(2.5f);
+    const float heading = carObject.transform().eulerAngles().y;
+    EXPECT_LT(std::abs(Mathf::DeltaAngle(camera.yaw(), heading)), 10.0f) << "behind the car";
+    ASSERT_TRUE(car.Leave());
+    EXPECT_EQ(camera.state().name, "Default");
+}
