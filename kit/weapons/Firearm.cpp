@@ -83,14 +83,14 @@ void Firearm::Shoot(Vector3 origin, Vector3 direction) {
     engine::GameObject* shooter = &this->shooter();
     Vector3 end = origin + direction * range;
     Vector3 normal;
-    bool struck = false;
+    engine::GameObject* struck = nullptr;
     for (auto& hit : engine::Physics::RaycastAll(origin, direction, range, layerMask)) {
         auto* object = hit.transform ? &hit.transform->gameObject() : nullptr;
         if (!object || object->transform().IsChildOf(shooter->transform()))
             continue;
         end = hit.point;
         normal = hit.normal;
-        struck = true;
+        struck = object;
         if (auto* health = object->GetComponentInParent<Health>())
             health->DoDamage(damage, hit.point, shooter);
         break;

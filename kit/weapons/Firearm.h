@@ -37,8 +37,8 @@ public:
 
     engine::Event<> onShot; // after the shot's pellets
     // Each pellet: where its ray ended (what it hit, else the end of its range), the surface normal there
-    // and whether it hit anything.
-    engine::Event<engine::Vector3, engine::Vector3, bool> onTrace;
+    // and the object it hit (none when it hit nothing).
+    engine::Event<engine::Vector3, engine::Vector3, engine::GameObject*> onTrace;
     engine::Event<> onReload;
 
     bool reloading() const { return _reloading; }

@@ -7,6 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "kit/character/CharacterController.h"
 #include "kit/weapons/Firearm.h"
 
 #include <algorithm>
@@ -77,6 +78,10 @@ void ShotEffects::Build() {
                        {1, 0.45f, 0.1f, 0});
     _sparks->coneAngle = 65;
     _sparks->gravityModifier = 1;
+    _wound =
+        &Emitter(gameObject(), "ImpactWound", 0.45f, 2.2f, 0.24f, 0.08f, woundColor, Faded(woundColor, 0));
+    _wound->coneAngle = 45;
+    _wound->gravityModifier = 0.8f;
 
     for (auto& tracer : _tracers) {
         auto& line = engine::GameObject::Create("Tracer", &gameObject().transform())
@@ -107,7 +112,7 @@ void ShotEffects::OnShot() {
     }
 }
 
-void ShotEffects::OnTrace(Vector3 end, Vector3 normal, bool hit) {
+void ShotEffects::OnTrace(Vector3 end, Vector3 normal, engine::GameObject* struck) {
     if (!_flash)
         Build();
     Tracer& tracer = _tracers[static_cast<size_t>(_nextTracer)];
@@ -117,14 +122,21 @@ void ShotEffects::OnTrace(Vector3 end, Vector3 normal, bool hit) {
     tracer.age = 0;
     tracer.line->SetEnabled(true);
     ShowTracer(tracer, 0);
-    if (!hit)
+    if (!struck)
         return;
     const Vector3 facing = normal == Vector3::zero() ? (tracer.from - end).normalized() : normal;
     const auto rotation = engine::Quaternion::LookRotation(facing);
-    for (ParticleSystem* puff : {_dust.get(), _sparks.get()}) {
-        puff->transform().SetPositionAndRotation(end + facing * 0.03f, rotation);
-        puff->Emit(puff == _dust.get() ? 8 : 12);
+    const bool character = struck->GetComponentInParent<CharacterController>() != nullptr;
+    auto puff = [&](ParticleSystem& system, int count) {
+        system.transform().SetPositionAndRotation(end + facing * 0.03f, rotation);
+        system.Emit(count);
+    };
+    if (character) {
+        puff(*_wound, 14);
+        return;
     }
+    puff(*_dust, 8);
+    puff(*_sparks, 12);
 }
 
 void ShotEffects::Update() {

@@ -218,6 +218,12 @@ TEST_F(WeaponTest, AShotFlashesAtTheMuzzleTracesToTheHitPuffsThereAndBangs) {
     ASSERT_TRUE(gun.FireAt({100, 1, 0}));
     EXPECT_EQ(effects.tracersShown(), 3);
     EXPECT_LE(effects.dust()->particleCount(), dust);
+    EXPECT_EQ(effects.wound()->particleCount(), 0) << "no character was hit yet";
+
+    Target({-10, 0, 0}).gameObject().AddComponent<kit::CharacterController>();
+    engine.RunSeconds(1.0f);
+    ASSERT_TRUE(gun.FireAt({-10, 1, 0}));
+    EXPECT_GT(effects.wound()->particleCount(), 0) << "a character puffs red";
 }
 
 TEST_F(WeaponTest, AMeleeSwingSweepsTheWeaponAcrossItsArcWithASwishLeavesATrailAndComesBackToRest) {
