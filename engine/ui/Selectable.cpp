@@ -3,7 +3,7 @@
 namespace engine {
 
 Color Selectable::currentTint() const {
-    if (!interactable)
+    if (!IsInteractable())
         return disabledColor;
     return _pressed ? pressedColor : normalColor;
 }

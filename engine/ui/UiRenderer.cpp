@@ -40,9 +40,8 @@ void main() {
 }
 )";
 
-GLuint MakeTexture(int w, int h, GLenum format, const void* pixels, bool repeat) {
-    GLuint tex = 0;
-    glGenTextures(1, &tex);
+// Gives `tex` new pixels, and a new size if they have one.
+void Fill(GLuint tex, int w, int h, GLenum format, const void* pixels, bool repeat) {
     glBindTexture(GL_TEXTURE_2D, tex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     GLint internal = format == GL_RED ? GL_R8 : GL_RGBA8;
@@ -52,6 +51,12 @@ GLuint MakeTexture(int w, int h, GLenum format, const void* pixels, bool repeat)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+GLuint MakeTexture(int w, int h, GLenum format, const void* pixels, bool repeat) {
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    Fill(tex, w, h, format, pixels, repeat);
     return tex;
 }
 
@@ -91,6 +96,7 @@ void UiRenderer::Release() {
         return;
     _ok = false;
     _initDone = false;
+    _atlasHeight = 0;
     for (auto& [ptr, cached] : _textures)
         glDeleteTextures(1, &cached.texture);
     GLuint textures[] = {_white, _atlas};
@@ -144,8 +150,8 @@ bool UiRenderer::Ready() {
     glBindVertexArray(0);
     const unsigned char white[] = {255, 255, 255, 255};
     _white = MakeTexture(1, 1, GL_RGBA, white, false);
-    _atlas = MakeTexture(FontAtlas::kSize, FontAtlas::kSize, GL_RED, _fonts.pixels().data(), false);
-    _atlasVersion = _fonts.version();
+    glGenTextures(1, &_atlas);
+    UploadAtlas();
     return _ok = true;
 }
 
@@ -179,6 +185,7 @@ void UiRenderer::Draw(int width, int height) {
         glViewport(0, 0, width, height);
     auto w = static_cast<float>(width), h = static_cast<float>(height);
     _drawCalls = Submit(_batch, Matrix4x4::Ortho(0, w, 0, h, -1, 1), false);
+    _fonts.EndFrame(); // the overlay is the frame's last UI
 }
 
 int UiRenderer::DrawWorld(const Matrix4x4& viewProjection) {
@@ -191,13 +198,20 @@ int UiRenderer::DrawWorld(const Matrix4x4& viewProjection) {
 }
 
 void UiRenderer::UploadAtlas() {
-    if (_fonts.version() == _atlasVersion)
+    auto [from, to] = _fonts.TakeChangedRows();
+    const int height = _fonts.height();
+    if (height != _atlasHeight) {
+        // Grown or cleared: a new size takes the whole atlas.
+        Fill(_atlas, FontAtlas::kWidth, height, GL_RED, _fonts.pixels().data(), false);
+        _atlasHeight = height;
+        return;
+    }
+    if (from >= to)
         return;
     glBindTexture(GL_TEXTURE_2D, _atlas);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, FontAtlas::kSize, FontAtlas::kSize, GL_RED, GL_UNSIGNED_BYTE,
-                    _fonts.pixels().data());
-    _atlasVersion = _fonts.version();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, FontAtlas::kWidth, to - from, GL_RED, GL_UNSIGNED_BYTE,
+                    _fonts.pixels().data() + static_cast<size_t>(from) * FontAtlas::kWidth);
 }
 
 int UiRenderer::Submit(const UiBatch& batch, const Matrix4x4& toClip, bool world) {

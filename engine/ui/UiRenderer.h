@@ -63,7 +63,7 @@ private:
     std::map<const Sprite*, Cached> _textures;
     std::unique_ptr<GlProgram> _program;
     unsigned _vao = 0, _vbo = 0, _ebo = 0, _white = 0, _atlas = 0;
-    unsigned _atlasVersion = 0;
+    int _atlasHeight = 0; // of the GL texture; 0 before the first upload
     int _uMatrix = -1, _uMode = -1;
     bool _initDone = false, _ok = false;
     int _drawCalls = 0, _worldDrawCalls = 0;

@@ -22,7 +22,7 @@ FT_Face Face(void* f) {
 
 } // namespace
 
-FontAtlas::FontAtlas() : _pixels(static_cast<size_t>(kSize) * kSize, 0) {
+FontAtlas::FontAtlas() : _pixels(static_cast<size_t>(kWidth) * kStartHeight, 0) {
     FT_Library lib = nullptr;
     if (FT_Init_FreeType(&lib) != 0) {
         Log::Error("FreeType failed to start; UI text will not be drawn");
@@ -86,11 +86,26 @@ float FontAtlas::LineHeight(int pixelSize) const {
 }
 
 void FontAtlas::Clear() {
-    std::fill(_pixels.begin(), _pixels.end(), 0);
+    _pixels.assign(static_cast<size_t>(kWidth) * kStartHeight, 0);
+    _height = kStartHeight;
     _glyphs.clear();
     _penX = _penY = 1;
     _rowHeight = 0;
-    ++_version;
+    _changedFrom = 0;
+    _changedTo = _height;
+    _full = false;
+}
+
+void FontAtlas::EndFrame() {
+    if (_full)
+        Clear();
+}
+
+std::pair<int, int> FontAtlas::TakeChangedRows() {
+    std::pair<int, int> rows{_changedFrom, std::max(_changedFrom, _changedTo)};
+    _changedFrom = _height;
+    _changedTo = 0;
+    return rows;
 }
 
 FontAtlas::Glyph FontAtlas::Get(char32_t codePoint, int pixelSize) {
@@ -100,7 +115,7 @@ FontAtlas::Glyph FontAtlas::Get(char32_t codePoint, int pixelSize) {
         return it->second;
     Glyph glyph;
     if (void* face = FaceFor(codePoint))
-        Render(face, codePoint, pixelSize, glyph); // may clear the map when the atlas is full
+        Render(face, codePoint, pixelSize, glyph);
     return _glyphs[key] = glyph;
 }
 
@@ -114,33 +129,36 @@ void FontAtlas::Render(void* f, char32_t codePoint, int pixelSize, Glyph& glyph)
     glyph.left = face->glyph->bitmap_left;
     glyph.top = face->glyph->bitmap_top;
     int w = static_cast<int>(bmp.width), h = static_cast<int>(bmp.rows);
-    if (w == 0 || h == 0 || w + 2 > kSize || h + 2 > kSize)
+    if (w == 0 || h == 0 || w + 2 > kWidth || h + 2 > kMaxHeight)
         return;
-    if (_penX + w + 1 > kSize) {
+    if (_penX + w + 1 > kWidth) {
         _penX = 1;
         _penY += _rowHeight + 1;
         _rowHeight = 0;
     }
-    if (_penY + h + 1 > kSize) {
-        // Full: start over; glyphs still wanted are rendered again on their next use.
-        Clear();
-        return Render(f, codePoint, pixelSize, glyph);
+    // Taller rather than cleared: quads already built this frame still point at their glyphs.
+    while (_penY + h + 1 > _height) {
+        if (_height >= kMaxHeight) {
+            _full = true; // drawn without this glyph until EndFrame makes room
+            return;
+        }
+        _height *= 2;
+        _pixels.resize(static_cast<size_t>(kWidth) * _height, 0);
     }
     // FreeType rows run top-down; the atlas is stored bottom-up like every UI texture.
     for (int row = 0; row < h; ++row) {
         const unsigned char* src = bmp.buffer + row * bmp.pitch;
         int dstRow = _penY + (h - 1 - row);
-        std::copy(src, src + w, _pixels.begin() + static_cast<long>(dstRow) * kSize + _penX);
+        std::copy(src, src + w, _pixels.begin() + static_cast<long>(dstRow) * kWidth + _penX);
     }
+    glyph.x = _penX;
+    glyph.y = _penY;
     glyph.width = w;
     glyph.height = h;
-    glyph.u0 = static_cast<float>(_penX) / kSize;
-    glyph.v0 = static_cast<float>(_penY) / kSize;
-    glyph.u1 = static_cast<float>(_penX + w) / kSize;
-    glyph.v1 = static_cast<float>(_penY + h) / kSize;
+    _changedFrom = std::min(_changedFrom, _penY);
+    _changedTo = std::max(_changedTo, _penY + h);
     _penX += w + 1;
     _rowHeight = std::max(_rowHeight, h);
-    ++_version;
 }
 
 } // namespace engine

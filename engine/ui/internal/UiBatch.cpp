@@ -26,15 +26,15 @@ Rect Intersect(Rect a, Rect b) {
     return Rect::MinMax(min, {std::max(min.x, max.x), std::max(min.y, max.y)});
 }
 
-// The state tint of a button or slider that shows itself through this graphic.
-Color TintFor(const Graphic& g) {
+// The state tint of a button or slider that shows itself through this graphic; `held` for any other.
+Color TintFor(const Graphic& g, Color held) {
     for (Transform* t = &g.transform(); t; t = t->parent())
         for (auto* s : t->gameObject().GetComponents<Selectable>()) {
             Graphic* target = s->targetGraphic ? s->targetGraphic.get() : s->GetComponent<Graphic>();
             if (target == &g)
-                return s->isActiveAndEnabled() ? s->currentTint() : s->normalColor;
+                return s->currentTint();
         }
-    return Color::white();
+    return held;
 }
 
 bool IsCjk(char32_t c) {
@@ -70,6 +70,7 @@ void UiBatch::Build(FontAtlas* fonts) {
             continue;
         Walk(canvas->gameObject(), rt->RootSpace(), canvas->scaleFactor(), {}, {});
     }
+    NormaliseGlyphUvs();
 }
 
 void UiBatch::BuildWorld(FontAtlas* fonts, const Matrix4x4& viewProjection) {
@@ -87,22 +88,42 @@ void UiBatch::BuildWorld(FontAtlas* fonts, const Matrix4x4& viewProjection) {
         _toWorld = canvas->transform().localToWorldMatrix() * shrink;
         Walk(canvas->gameObject(), canvas->rectTransform()->RootSpace(), k, {}, {});
     }
+    NormaliseGlyphUvs();
 }
 
-void UiBatch::Walk(GameObject& go, const RectTransform::Space& space, float scale, Clip clip, Press press) {
+void UiBatch::NormaliseGlyphUvs() {
+    if (!_fonts)
+        return;
+    const float du = 1.0f / FontAtlas::kWidth, dv = 1.0f / static_cast<float>(_fonts->height());
+    for (const Command& cmd : _commands) {
+        if (!cmd.text)
+            continue;
+        for (int i = cmd.firstIndex; i < cmd.firstIndex + cmd.indexCount; i += 6)
+            for (std::uint32_t k = _indices[static_cast<size_t>(i)], end = k + 4; k < end; ++k) {
+                _vertices[k].u *= du;
+                _vertices[k].v *= dv;
+            }
+    }
+}
+
+void UiBatch::Walk(GameObject& go, const RectTransform::Space& space, float scale, Clip clip, Held held) {
     Rect screen = Scaled(space.WorldRect(), scale);
-    if (!press.on)
+    if (!held.pressed)
         if (auto* button = go.GetComponent<Button>(); button && button->pressed() && button->IsInteractable())
-            press = {true, screen.center()};
-    if (press.on) {
-        Vector2 c = press.centre;
+            held = {true, screen.center(), held.tint};
+    if (held.pressed) {
+        Vector2 c = held.centre;
         screen = {c.x + (screen.x - c.x) * kPressedScale, c.y + (screen.y - c.y) * kPressedScale,
                   screen.width * kPressedScale, screen.height * kPressedScale};
     }
+    Color inherited = held.tint;
+    for (auto* s : go.GetComponents<Selectable>())
+        if (!s->IsInteractable())
+            held.tint = s->disabledColor; // its label and icons fade with it
     for (auto* g : go.GetComponents<Graphic>()) {
         if (!g->isActiveAndEnabled())
             continue;
-        Color tint = TintFor(*g);
+        Color tint = TintFor(*g, inherited);
         if (auto* image = dynamic_cast<Image*>(g))
             AddImage(*image, screen, tint, clip);
         else if (auto* raw = dynamic_cast<RawImage*>(g))
@@ -116,7 +137,7 @@ void UiBatch::Walk(GameObject& go, const RectTransform::Space& space, float scal
         GameObject& child = t->gameObject();
         auto* rt = child.activeSelf() ? child.GetComponent<RectTransform>() : nullptr;
         if (rt)
-            Walk(child, rt->ComputeIn(space), scale, clip, press);
+            Walk(child, rt->ComputeIn(space), scale, clip, held);
     }
 }
 
@@ -207,7 +228,10 @@ void UiBatch::AddText(const Text& text, Rect r, float scale, Color tint, Clip cl
             if (g.width > 0) {
                 Rect quad{pen + g.left, std::round(baseline) + g.top - g.height, static_cast<float>(g.width),
                           static_cast<float>(g.height)};
-                Quad(quad, {g.u0, g.v0, g.u1 - g.u0, g.v1 - g.v0}, c, nullptr, true, clip);
+                // In atlas pixels until the build ends: the atlas may still grow taller meanwhile.
+                Rect uv{static_cast<float>(g.x), static_cast<float>(g.y), static_cast<float>(g.width),
+                        static_cast<float>(g.height)};
+                Quad(quad, uv, c, nullptr, true, clip);
             }
             pen += g.advance;
         }

@@ -54,18 +54,22 @@ private:
         bool on = false;
         Rect rect;
     };
-    // A held button draws itself and what it holds a little smaller, about its centre.
-    struct Press {
-        bool on = false;
+    // What a button passes to what it holds: while pressed, all of it draws a little smaller about the
+    // button's centre; while disabled, all of it takes the disabled tint.
+    struct Held {
+        bool pressed = false;
         Vector2 centre;
+        Color tint = Color::white();
     };
     static constexpr float kPressedScale = 0.93f;
     void Begin(FontAtlas* fonts, bool world);
-    void Walk(GameObject& go, const RectTransform::Space& space, float scale, Clip clip, Press press);
+    void Walk(GameObject& go, const RectTransform::Space& space, float scale, Clip clip, Held held);
     void AddImage(const Image& image, Rect r, Color tint, Clip clip);
     void AddRawImage(const RawImage& image, Rect r, Color tint, Clip clip);
     void AddText(const Text& text, Rect r, float scale, Color tint, Clip clip);
     void Quad(Rect r, Rect uv, Color color, const Sprite* sprite, bool text, Clip clip);
+    // Glyph quads are built in atlas pixels; this turns them into 0..1 of the atlas as it ends up.
+    void NormaliseGlyphUvs();
 
     FontAtlas* _fonts = nullptr;
     bool _world = false;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 // Mesa's drivers keep a few allocations for the life of the process.
@@ -99,6 +100,47 @@ TEST_F(UiFixture, AHeldButtonDrawsDarkerAndSmallerAboutItsCentreWithWhatItHolds)
     EXPECT_EQ(drawn(), released);
 }
 
+TEST_F(UiFixture, ADisabledButtonDrawsFadedWithWhatItHolds) {
+    auto& rt = Panel("Button", {100, 100}, {200, 100});
+    auto& button = rt.gameObject().AddComponent<engine::Button>();
+    Panel("Icon", {50, 25}, {100, 50}, &rt);
+    auto colours = [] {
+        engine::UiBatch batch;
+        batch.Build(nullptr);
+        std::vector<std::array<float, 2>> quads; // red and alpha of the button's quad and its icon's
+        for (size_t i = 0; i < batch.vertices().size(); i += 4)
+            quads.push_back({batch.vertices()[i].r, batch.vertices()[i].a});
+        return quads;
+    };
+    const auto normal = colours();
+    ASSERT_EQ(normal.size(), 2u);
+    struct Case {
+        const char* what;
+        std::function<void(bool)> enable;
+    };
+    const std::vector<Case> cases{
+        {"not interactable",
+         [&](bool on) {
+             button.interactable = on;
+         }},
+        {"component disabled",
+         [&](bool on) {
+             button.SetEnabled(on);
+         }},
+    };
+    for (const auto& c : cases) {
+        c.enable(false);
+        auto faded = colours();
+        ASSERT_EQ(faded.size(), 2u) << c.what;
+        for (int q = 0; q < 2; ++q) {
+            EXPECT_LT(faded[q][0], normal[q][0]) << c.what << " greyer, quad " << q;
+            EXPECT_LT(faded[q][1], normal[q][1]) << c.what << " fainter, quad " << q;
+        }
+        c.enable(true);
+        EXPECT_EQ(colours(), normal) << c.what;
+    }
+}
+
 TEST_F(UiFixture, RendererDrawsImagesAndTextWhereTheLayoutPutsThem) {
     OffscreenGl gl;
     if (!gl.ok)
@@ -132,4 +174,45 @@ TEST_F(UiFixture, RendererDrawsImagesAndTextWhereTheLayoutPutsThem) {
         for (int x = 0; x < 320; ++x)
             lit += gl.Pixel(x, y)[0] > 128;
     EXPECT_GT(lit, 200); // the glyphs, CJK included, cover part of the top half
+}
+
+TEST_F(UiFixture, TextDrawnFirstStillShowsWhenLargeTextsLaterInTheFrameOutgrowTheAtlas) {
+    OffscreenGl gl;
+    if (!gl.ok)
+        GTEST_SKIP() << "no EGL surfaceless context here";
+    engine::Input::screenSize = {OffscreenGl::kW, OffscreenGl::kH}; // canvas scale 1/6
+    auto& menu = Box("Menu", {0, 0}, {1920, 1080}).gameObject().AddComponent<engine::Text>();
+    menu.text = "Menu";
+    menu.fontSize = 300;
+    menu.alignment = engine::TextAnchor::MiddleCenter;
+    engine::UiRenderer renderer;
+    auto frame = [&] {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        renderer.Draw(OffscreenGl::kW, OffscreenGl::kH);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        std::vector<unsigned char> rgba(OffscreenGl::kW * OffscreenGl::kH * 4);
+        glReadPixels(0, 0, OffscreenGl::kW, OffscreenGl::kH, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        std::vector<int> red;
+        for (size_t i = 0; i < rgba.size(); i += 4)
+            red.push_back(rgba[i]);
+        return red;
+    };
+    const auto alone = frame();
+    ASSERT_GT(std::count_if(alone.begin(), alone.end(), [](int r) { return r > 128; }), 100);
+
+    // Labels of 256-pixel glyphs below the screen: drawn after "Menu", they take far more than the
+    // atlas first holds.
+    for (int i = 0; i < 4; ++i) {
+        auto& label = Box("Label", {0, -4000}, {1920, 300}).gameObject().AddComponent<engine::Text>();
+        label.text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        label.fontSize = 1536 - 24 * i;
+    }
+    for (int f = 0; f < 2; ++f) {
+        auto shown = frame();
+        int changed = 0;
+        for (size_t i = 0; i < shown.size(); ++i)
+            changed += std::abs(shown[i] - alone[i]) > 8;
+        EXPECT_EQ(changed, 0) << "frame " << f;
+    }
 }
