@@ -129,12 +129,23 @@ void Sandbox::Frame() {
 }
 
 void Sandbox::SetLighting(Lighting lighting) {
+    // The scene's own lighting is what the first call finds: the enabled skies and the suns with shadows.
+    if (!_lightingRead) {
+        _lightingRead = true;
+        for (auto* sky : FindObjectsOfType<Sky>(true))
+            if (sky->enabled())
+                _skies.push_back(sky);
+        for (auto* light : FindObjectsOfType<Light>(true))
+            if (light->type == LightType::Directional && light->shadows)
+                _suns.push_back(light);
+    }
     bool full = lighting == Lighting::Full;
-    for (auto* sky : FindObjectsOfType<Sky>(true))
-        sky->SetEnabled(full);
-    for (auto* light : FindObjectsOfType<Light>())
-        if (light->type == LightType::Directional)
-            light->shadows = full;
+    for (auto& sky : _skies)
+        if (sky)
+            sky->SetEnabled(full);
+    for (auto& sun : _suns)
+        if (sun)
+            sun->shadows = full;
 }
 
 void Sandbox::SetDrawing(bool draws) {

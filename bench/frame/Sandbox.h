@@ -6,6 +6,7 @@
 #include "BareWorld.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 #include "engine/prefs/MemoryPrefStore.h"
 
 #include <filesystem>
@@ -13,8 +14,10 @@
 #include <vector>
 
 namespace engine {
+class Light;
 class RenderSystem;
-}
+class Sky;
+} // namespace engine
 
 namespace bench {
 
@@ -51,6 +54,9 @@ private:
     std::unique_ptr<engine::Engine> _engine;
     std::vector<engine::GameObject*> _crates;
     engine::RenderSystem* _render = nullptr;
+    bool _lightingRead = false;
+    std::vector<engine::Ref<engine::Sky>> _skies;
+    std::vector<engine::Ref<engine::Light>> _suns;
     bool _ready = false;
 };
 
