@@ -90,7 +90,7 @@ void Vehicle(const char* name, ConstructionTemplate::Shape shape, float mass, fl
 
 void RegisterVehicleTemplates() {
     Vehicle("Car", CarShape, 1200, 18, {-0.4f, 0.15f, -0.1f});
-    Vehicle("Truck", TruckShape, 3000, 12, {-0.45f, 0.55f, 1.85f});
+    Vehicle("Truck", TruckShape, 3000, 12, {-0.45f, 0.55f, 1.5f});
     Vehicle("Cart", CartShape, 400, 10, {0, 0.25f, -0.15f});
 }
 
