@@ -35,6 +35,9 @@ void CharacterAnimator::Start() {
 }
 
 bool CharacterAnimator::HoldsSomethingDrawn(const CharacterController& character) {
+    // A character without an inventory (a bot with its one gun) holds whatever its hand carries.
+    if (!character.inventory())
+        return hand && hand->transform().childCount() > 0;
     HoldableItem* item = character.inventory() ? character.inventory()->rightHandItem() : nullptr;
     // Bare hands are an item too, with nothing to draw: the arm hangs. Looked up once per item taken.
     if (item != _held.get()) {

@@ -12,7 +12,8 @@
 
 namespace engine {
 class AnimationPlayer;
-}
+class GameObject;
+} // namespace engine
 
 namespace kit {
 
@@ -36,6 +37,7 @@ public:
 
     engine::Ref<CharacterController> controller;
     engine::Ref<engine::AnimationPlayer> player;
+    engine::Ref<engine::GameObject> hand; // the figure's right hand
 
     void Start() override;
     void Update() override;

@@ -228,6 +228,7 @@ GameObject& CharacterFigure::Build(GameObject& character, const FigureLook& look
     auto& animator = figure.AddComponent<CharacterAnimator>();
     animator.controller = controller;
     animator.player = &player;
+    animator.hand = rightHand;
     return *rightHand;
 }
 
