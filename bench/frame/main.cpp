@@ -259,6 +259,8 @@ bool Profile(bool bareBullet, const std::string& what, int n, int frames, int wa
     auto frame = [&] {
         bareBullet ? bare.Frame(kFrame) : game.Frame();
     };
+    // Bare Bullet steps in the frames the game would (the game's start-up left its schedule where it is).
+    bare.SyncSteps(game.fixedAccumulator());
     if (what != "spawn")
         spawn();
     for (int i = 0; i < warm; ++i)
