@@ -32,12 +32,12 @@ TouchButton& TouchButton::Create(std::string name, engine::RectTransform& parent
     rect.SetAnchor(anchor, {size, size}, position);
     auto& image = rect.gameObject().AddComponent<engine::Image>();
     image.sprite = ControlIcons::Disc();
-    Layer(rect, rect.name() + "Rim", ControlIcons::Rim(), {1, 1, 1, 0.7f});
-    if (icon)
-        Layer(rect, rect.name() + "Icon", std::move(icon), {1, 1, 1, 0.95f}, size * 0.5f);
     auto& button = rect.gameObject().AddComponent<TouchButton>();
     button.face = &image;
     image.color = button.normalColor;
+    button.rim = &Layer(rect, rect.name() + "Rim", ControlIcons::Rim(), button.rimColor);
+    if (icon)
+        button.icon = &Layer(rect, rect.name() + "Icon", std::move(icon), button.iconColor, size * 0.5f);
     return button;
 }
 
@@ -64,9 +64,14 @@ void TouchButton::OnPointerUp(const engine::PointerEventData& data) {
         Release();
 }
 
+void TouchButton::OnEnable() {
+    ShowEnabled(true);
+}
+
 void TouchButton::OnDisable() {
     _downPending = false;
     Release();
+    ShowEnabled(false);
 }
 
 void TouchButton::Release() {
@@ -82,6 +87,16 @@ void TouchButton::ShowPressed(bool pressed) {
         face->color = pressed ? pressedColor : normalColor;
     const float scale = pressed ? kPressedScale : 1.0f;
     transform().SetLocalScale({scale, scale, 1});
+}
+
+void TouchButton::ShowEnabled(bool enabled) {
+    const engine::Color tint = enabled ? engine::Color::white() : disabledTint;
+    if (face)
+        face->color = normalColor * tint;
+    if (rim)
+        rim->color = rimColor * tint;
+    if (icon)
+        icon->color = iconColor * tint;
 }
 
 } // namespace kit

@@ -6,7 +6,8 @@
 // A key standing in for the button (Space for jump, E for the car) goes through KeyDown, so listeners of
 // onTouchDown hear the key as they hear a finger.
 // It shows its press as the engine's buttons do: its face darker and the whole button a little smaller,
-// with a click.
+// with a click. While its component is disabled it fades as the engine's disabled buttons do: face, rim and
+// icon tinted by `disabledTint`.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
@@ -39,8 +40,13 @@ public:
     engine::Event<> onTouchUp;
 
     engine::Ref<engine::Image> face; // tinted while pressed
+    engine::Ref<engine::Image> rim;
+    engine::Ref<engine::Image> icon;
     engine::Color normalColor{0.08f, 0.1f, 0.18f, 0.45f};
     engine::Color pressedColor{0.02f, 0.03f, 0.07f, 0.7f};
+    engine::Color rimColor{1, 1, 1, 0.7f};
+    engine::Color iconColor{1, 1, 1, 0.95f};
+    engine::Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
     bool pressed() const { return _pointer != kNoPointer; }
     bool TakeDown() { return std::exchange(_downPending, false); }
@@ -50,12 +56,14 @@ public:
 
     void OnPointerDown(const engine::PointerEventData& data) override;
     void OnPointerUp(const engine::PointerEventData& data) override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
     static constexpr int kNoPointer = -1000;
     void Release();
     void ShowPressed(bool pressed);
+    void ShowEnabled(bool enabled);
     int _pointer = kNoPointer;
     bool _downPending = false;
 };

@@ -62,7 +62,7 @@ TEST_F(ControlsTest, TheHubFindsThePlayerAndTheRigShowsTheTouchControls) {
     EXPECT_EQ(UISystem::FindShown("GasButton"), nullptr) << "car controls only while driving";
 }
 
-TEST_F(ControlsTest, AButtonRaisesItsTouchEventWhenThePointerGoesDownAndNotWhileDisabled) {
+TEST_F(ControlsTest, AButtonRaisesItsTouchEventWhenThePointerGoesDownAndNotWhileDisabledWhenItLooksFaded) {
     rig->jumpButton->onTouchDown.Add(&counter, &Counter::OnTouch);
     auto centre = UISystem::ScreenCenter("JumpButton");
     ASSERT_TRUE(centre);
@@ -78,7 +78,14 @@ TEST_F(ControlsTest, AButtonRaisesItsTouchEventWhenThePointerGoesDownAndNotWhile
     UISystem::TapNamed("JumpButton");
     Step(2);
     EXPECT_EQ(counter.touches, 1) << "a disabled button ignores touches";
+    kit::TouchButton& jump = *rig->jumpButton;
+    ASSERT_NE(jump.icon.get(), nullptr);
+    for (auto* layer : {jump.face.get(), jump.rim.get(), jump.icon.get()})
+        EXPECT_LT(layer->color.a, 0.5f) << layer->gameObject().name() << " faded while disabled";
     rig->jumpButton->SetEnabled(true);
+    EXPECT_EQ(jump.face->color, jump.normalColor);
+    EXPECT_EQ(jump.rim->color, jump.rimColor);
+    EXPECT_EQ(jump.icon->color, jump.iconColor);
     UISystem::TapNamed("JumpButton");
     Step(2);
     EXPECT_EQ(counter.touches, 2);
