@@ -3,14 +3,11 @@
 #include "engine/app/ScriptHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UISystem.h"
 #include "kit/character/CameraController.h"
 #include "kit/character/CharacterController.h"
 #include "kit/character/SceneHub.h"
-
-#include <cmath>
 
 namespace content {
 
@@ -50,7 +47,7 @@ void Look(float yaw, float pitch) {
     camera->pitchTarget -= pitch; // positive pitch looks up
 }
 
-// The orbit camera looks through its pivot, so looking from the pivot at the point aims the camera at it.
+// Turns the player's camera so the screen centre shows the point.
 void Aim(engine::Vector3 point) {
     auto* player = kit::SceneHub::playerInstance.get();
     auto* camera = player ? player->cameraController() : nullptr;
@@ -58,13 +55,7 @@ void Aim(engine::Vector3 point) {
         engine::Log::Warning("No player camera to aim");
         return;
     }
-    const engine::Vector3 d = point - (camera->target->transform().position() + camera->state().pivotOffset);
-    const float flat = std::sqrt(d.x * d.x + d.z * d.z);
-    const float degrees = 180.0f / engine::Mathf::PI;
-    camera->yawTarget = std::atan2(d.x, d.z) * degrees;
-    camera->pitchTarget = engine::Mathf::Clamp(-std::atan2(d.y, flat) * degrees, camera->state().minRotation,
-                                               camera->state().maxRotation);
-    camera->Snap();
+    camera->AimAt(point);
 }
 } // namespace
 

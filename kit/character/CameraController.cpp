@@ -90,24 +90,64 @@ void CameraController::FollowHeading(float dt) {
     yawTarget = Mathf::LerpAngle(yawTarget, heading, 1.0f - std::exp(-followSpeed * dt));
 }
 
+Vector3 CameraController::pivot() const {
+    return target ? target->transform().position() + state().pivotOffset : Vector3{};
+}
+
+Vector3 CameraController::aimOrigin() const {
+    const engine::Transform& camera = cameraTransform();
+    if (!target)
+        return camera.position();
+    const Vector3 forward = camera.forward();
+    return camera.position() + forward * std::max(0.0f, Vector3::Dot(pivot() - camera.position(), forward));
+}
+
+void CameraController::AimAt(Vector3 point) {
+    if (!target)
+        return;
+    // The look-through point moves as the camera turns; a few rounds settle it for anything beyond arm's
+    // reach.
+    constexpr float kDegrees = 180.0f / Mathf::PI;
+    const Vector3 from = pivot();
+    Vector3 through = from;
+    for (int round = 0; round < 8; ++round) {
+        const Vector3 d = point - through;
+        const float flat = std::sqrt(d.x * d.x + d.z * d.z);
+        if (flat < 1e-4f && std::fabs(d.y) < 1e-4f)
+            break;
+        yawTarget = std::atan2(d.x, d.z) * kDegrees;
+        pitchTarget =
+            Mathf::Clamp(-std::atan2(d.y, flat) * kDegrees, state().minRotation, state().maxRotation);
+        through = from + Quaternion::Euler(pitchTarget, yawTarget, 0.0f) * state().shoulderOffset;
+    }
+    Snap();
+}
+
+float CameraController::ClearDistance(Vector3 from, Vector3 direction, float distance) const {
+    for (auto& hit :
+         engine::Physics::RaycastAll(from, direction, distance + collisionMargin, collisionLayerMask)) {
+        if (hit.transform && hit.transform->IsChildOf(target->transform()))
+            continue;
+        return std::max(0.0f, hit.distance - collisionMargin);
+    }
+    return distance;
+}
+
 void CameraController::Place(float t) {
     _yaw = Mathf::LerpAngle(_yaw, yawTarget, t);
     _pitch = Mathf::Lerp(_pitch, pitchTarget, t);
     if (!target)
         return;
     const Quaternion rotation = Quaternion::Euler(_pitch, _yaw, 0.0f);
-    const Vector3 pivot = target->transform().position() + state().pivotOffset;
+    // Over the shoulder first, then back, each pulled in front of whatever stands in the way.
+    const Vector3 from = pivot();
+    Vector3 through = from;
+    const Vector3 side = rotation * state().shoulderOffset;
+    if (const float length = side.magnitude(); length > 1e-4f)
+        through = from + side * (ClearDistance(from, side * (1.0f / length), length) / length);
     const Vector3 back = rotation * Vector3::back();
-    float distance = state().distance;
-    // Pulled in front of whatever stands between the target and the camera (the target itself aside).
-    for (auto& hit :
-         engine::Physics::RaycastAll(pivot, back, distance + collisionMargin, collisionLayerMask)) {
-        if (hit.transform && hit.transform->IsChildOf(target->transform()))
-            continue;
-        distance = std::max(0.0f, hit.distance - collisionMargin);
-        break;
-    }
-    cameraTransform().SetPositionAndRotation(pivot + back * distance, rotation);
+    cameraTransform().SetPositionAndRotation(through + back * ClearDistance(through, back, state().distance),
+                                             rotation);
 }
 
 } // namespace kit

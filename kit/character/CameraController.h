@@ -3,9 +3,10 @@
 // pitch targets by this rule, with s = `sensitivity` (0.5 while unset), r = the state's rotation
 // sensitivity and f = 3 when (|vertical| + |horizontal|) / 2 >= minimumSpeedForFasterTurn, else 1:
 //   yaw target += f * s * horizontal * r;  pitch target -= f * s * vertical * r, kept in the state's range.
-// The camera eases towards the targets and is pulled in front of walls between it and the target. The
-// "Driving" state, which a character takes while it drives, sits farther back and higher and swings round
-// behind the car as it goes.
+// The camera eases towards the targets and is pulled in front of walls between it and the target. On foot
+// it looks over the character's right shoulder, so the screen centre (where shots and the tool book aim) is
+// not hidden behind the character. The "Driving" state, which a character takes while it drives, sits
+// farther back and higher, straight behind, and swings round behind the car as it goes.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -32,6 +33,8 @@ struct CameraState {
     // Swings the yaw target round behind the target while it moves and the player has not looked about
     // for a moment (a car being driven).
     bool followsHeading = false;
+    // From the pivot to the point the camera looks through, on the camera's own axes (x right, y up).
+    engine::Vector3 shoulderOffset{0.6f, 0.2f, 0.0f};
 };
 
 class CameraController : public engine::Behaviour {
@@ -47,7 +50,7 @@ public:
     float followDelay = 0.8f; // seconds after the last look input before the camera swings back
     float followSpeed = 2.5f; // 1/s; how fast it swings round behind a moving target
     std::vector<CameraState> states{
-        CameraState{}, CameraState{"Driving", 3.0f, -10.0f, 60.0f, 7.0f, {0.0f, 1.8f, 0.0f}, true}};
+        CameraState{}, CameraState{"Driving", 3.0f, -10.0f, 60.0f, 7.0f, {0.0f, 1.8f, 0.0f}, true, {}}};
 
     engine::Ref<engine::GameObject> target;
     // The moving camera (the main camera's object); this object itself when none.
@@ -71,12 +74,20 @@ public:
     void Rotate(float vertical, float horizontal);
     // Jumps to the targets without easing (after a teleport or a scene start).
     void Snap();
+    // Turns at once so the ray through the screen centre passes through the point.
+    void AimAt(engine::Vector3 point);
+    // Where shots along the screen-centre ray start: level with the target, so nothing between the camera
+    // and the target's back is struck.
+    engine::Vector3 aimOrigin() const;
 
     void Start() override;
     void LateUpdate() override;
 
 private:
     void Place(float t);
+    engine::Vector3 pivot() const;
+    // How far the camera may go from `from` along `direction` before a wall (the target itself aside).
+    float ClearDistance(engine::Vector3 from, engine::Vector3 direction, float distance) const;
     void FollowHeading(float dt);
 
     int _state = 0;

@@ -28,11 +28,13 @@ void Firearm::Update() {
 }
 
 bool Firearm::Fire() {
-    // Aim from the camera when the holder has one, so shots go where the player looks.
-    engine::Transform* aim = &(muzzle ? muzzle->transform() : transform());
-    if (auto* character = holder(); character && character->cameraController())
-        aim = &character->cameraController()->cameraTransform();
-    return FireAlong(aim->position(), aim->rotation());
+    // Along the camera's centre ray when the holder has one, so shots strike what the crosshair shows.
+    if (auto* character = holder(); character && character->cameraController()) {
+        const CameraController& camera = *character->cameraController();
+        return FireAlong(camera.aimOrigin(), camera.cameraTransform().rotation());
+    }
+    const engine::Transform& aim = muzzle ? muzzle->transform() : transform();
+    return FireAlong(aim.position(), aim.rotation());
 }
 
 bool Firearm::FireAt(Vector3 point) {

@@ -9,6 +9,7 @@
 #include "game/customization/SettingsVisualizer.h"
 #include "game/hub/GameHub.h"
 #include "game/levels/LevelSwitchManager.h"
+#include "kit/character/CameraController.h"
 #include "kit/character/CharacterController.h"
 #include "kit/items/HoldableItem.h"
 #include "kit/items/Inventory.h"
@@ -67,6 +68,7 @@ TEST_F(ObjectSettingsScenario, ThePanelOfAnObjectDestroyedWhileItIsOpenClosesAnd
     auto* player = GameHub::playerInstance.get();
     ASSERT_TRUE(player);
     auto& bot = Spawn("Bot", player->transform().position() + engine::Vector3{0, 0, 1.2f});
+    player->cameraController()->AimAt(bot.transform().position() + engine::Vector3{0, 1, 0});
     Step(20);
     auto& visualizer = *engine::FindObjectOfType<SettingsVisualizer>();
     auto& interactor = *engine::FindObjectOfType<SettingsInteractor>();

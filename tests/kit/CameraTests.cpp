@@ -61,7 +61,8 @@ TEST_F(CameraTest, TheCameraOrbitsItsTargetAndEasesTowardsTheTargets) {
     camera.pitchTarget = 0.0f;
     engine.RunFrames(1);
     const auto& state = camera.state();
-    Vector3 behind = player.transform().position() + state.pivotOffset - Vector3::forward() * state.distance;
+    Vector3 behind = player.transform().position() + state.pivotOffset + state.shoulderOffset -
+                     Vector3::forward() * state.distance;
     EXPECT_LT(Vector3::Distance(camera.cameraTransform().position(), behind), 1e-3f);
     camera.yawTarget = 90.0f;
     engine.RunFrames(1);
@@ -85,4 +86,23 @@ TEST_F(CameraTest, AWallBehindThePlayerPullsTheCameraInFrontOfIt) {
     const float z = camera.cameraTransform().position().z;
     EXPECT_GT(z, -1.9f) << "in front of the wall";
     EXPECT_LT(z, -1.0f);
+}
+
+TEST_F(CameraTest, AimingPutsThePointOnTheScreenCentreRayBesideTheTarget) {
+    auto& player = GameObject::Create("Player");
+    player.transform().SetPosition({1, 0, -2});
+    camera.target = &player;
+    engine.RunFrames(1);
+    const Vector3 points[] = {{4, 1, 8}, {-6, 0.5f, -3}, {1, 0.2f, 3}, {9, 3, -2}};
+    for (Vector3 point : points) {
+        camera.AimAt(point);
+        const auto& eye = camera.cameraTransform();
+        const Vector3 to = point - eye.position();
+        const Vector3 off = to - eye.forward() * Vector3::Dot(to, eye.forward());
+        EXPECT_LT(off.magnitude(), 0.01f) << point.x << "," << point.z;
+        EXPECT_GT(Vector3::Dot(to, eye.forward()), 0.0f);
+        const Vector3 head = player.transform().position() + camera.state().pivotOffset;
+        EXPECT_LT(Vector3::Dot(head - eye.position(), eye.right()), -0.4f)
+            << "the character stands left of the centre";
+    }
 }
