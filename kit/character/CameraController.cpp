@@ -102,6 +102,17 @@ Vector3 CameraController::aimOrigin() const {
     return camera.position() + forward * std::max(0.0f, Vector3::Dot(pivot() - camera.position(), forward));
 }
 
+Vector3 CameraController::AimPoint(float reach) const {
+    const Vector3 origin = aimOrigin();
+    const Vector3 forward = cameraTransform().forward();
+    for (auto& hit : engine::Physics::RaycastAll(origin, forward, reach)) {
+        if (target && hit.transform && hit.transform->IsChildOf(target->transform()))
+            continue;
+        return hit.point;
+    }
+    return origin + forward * reach;
+}
+
 void CameraController::AimAt(Vector3 point) {
     if (!target)
         return;

@@ -79,6 +79,9 @@ public:
     // Where shots along the screen-centre ray start: level with the target, so nothing between the camera
     // and the target's back is struck.
     engine::Vector3 aimOrigin() const;
+    // The point the screen centre shows: where the centre ray from aimOrigin() first strikes something
+    // within `reach` (the target aside), else the ray's point at `reach`.
+    engine::Vector3 AimPoint(float reach) const;
 
     void Start() override;
     void LateUpdate() override;

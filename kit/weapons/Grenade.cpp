@@ -23,11 +23,13 @@ engine::GameObject* Grenade::Throw() {
     if (quantity <= 0)
         return nullptr;
     CharacterController* character = holder();
-    Vector3 aim = transform().forward();
-    if (character && character->cameraController())
-        aim = character->cameraController()->cameraTransform().forward();
-    else if (character)
-        aim = character->transform().forward();
+    Vector3 aim = character ? character->transform().forward() : transform().forward();
+    // Towards what the screen centre shows: the hand is off the centre ray, so its forward would miss.
+    if (auto* camera = character ? character->cameraController() : nullptr) {
+        constexpr float kReach = 200.0f; // metres; beyond any throw
+        const Vector3 toward = camera->AimPoint(kReach) - transform().position();
+        aim = toward.sqrMagnitude() > 1e-4f ? toward.normalized() : camera->cameraTransform().forward();
+    }
 
     auto& thrown = engine::GameObject::Create(itemName + " (thrown)");
     thrown.transform().SetPosition(transform().position() + aim * 0.5f);

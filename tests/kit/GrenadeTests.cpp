@@ -1,6 +1,7 @@
 #include "PhysicalWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "kit/character/CameraController.h"
 #include "kit/items/Inventory.h"
 #include "kit/weapons/Explosion.h"
 #include "kit/weapons/Grenade.h"
@@ -48,6 +49,23 @@ TEST_F(GrenadeTest, AThrownGrenadeFliesAlongTheAim) {
     EXPECT_GT(at.z, 3.0f) << "well ahead of the thrower";
     EXPECT_GT(at.y, 1.0f) << "still in the air";
     EXPECT_NEAR(at.x, 0.0f, 0.05f);
+}
+
+TEST_F(GrenadeTest, WithAnOverTheShoulderCameraTheThrowHeadsForWhatTheScreenCentreShows) {
+    auto& camera = GameObject::Create("Camera").AddComponent<kit::CameraController>();
+    camera.target = &thrower.gameObject();
+    thrower.SetCameraController(&camera);
+    Box("Wall", {0, 2, 10.1f}, {20, 4, 0.2f}); // its face at z = 10
+    engine.RunFrames(1);
+    for (const Vector3 spot : {Vector3{0, 1, 10}, Vector3{3, 2, 10}, Vector3{-2, 0.5f, 10}}) {
+        camera.AimAt(spot);
+        Press();
+        auto& body = *Live().back()->GetComponent<Rigidbody>();
+        const Vector3 from = body.transform().position();
+        const Vector3 v = body.velocity();
+        ASSERT_GT(v.z, 0.0f);
+        EXPECT_NEAR(from.x + v.x * (spot.z - from.z) / v.z, spot.x, 0.05f) << "reaches the wall at the spot";
+    }
 }
 
 TEST_F(GrenadeTest, TheFuseBlowsItUpAfterItsTimeAndTheGrenadeIsGone) {
