@@ -8,10 +8,12 @@
 #include "game/sandbox/PreviewObject.h"
 #include "game/ui/BlocksMenu.h"
 #include "game/ui/ToolBookUI.h"
+#include "kit/character/CameraController.h"
 #include "kit/character/CharacterController.h"
 #include "kit/items/HoldableItem.h"
 #include "kit/items/Inventory.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Items::Tools {
@@ -91,23 +93,37 @@ void ToolBook::ClearAim() {
     _aimObject.Reset();
 }
 
+float ToolBook::LookRayStart(const engine::Transform& camera) const {
+    auto* holder = _holdableObjectComponent ? _holdableObjectComponent->holder() : nullptr;
+    auto* controller = holder ? holder->cameraController() : nullptr;
+    if (!controller)
+        return 0;
+    return std::max(0.0f, Vector3::Dot(controller->aimOrigin() - camera.position(), camera.forward()));
+}
+
+bool ToolBook::CastLookRay(float length, engine::RaycastHit& hit) {
+    auto* camera = CameraObject();
+    if (!camera)
+        return false;
+    const engine::Transform& eye = camera->transform();
+    const float start = std::min(LookRayStart(eye), length);
+    return engine::Physics::Raycast(eye.position() + eye.forward() * start, eye.forward(), hit,
+                                    length - start, ~_ignoreLayers);
+}
+
 Vector3 ToolBook::GetLookPointPosition() {
     auto* camera = CameraObject();
     if (!camera)
         return transform().position();
-    const Vector3 origin = camera->transform().position();
-    const Vector3 forward = camera->transform().forward();
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(origin, forward, hit, _lookPointMaxDistance, ~_ignoreLayers))
+    if (CastLookRay(_lookPointMaxDistance, hit))
         return hit.point;
-    return origin + forward * _lookPointAirDistance;
+    return camera->transform().position() + camera->transform().forward() * _lookPointAirDistance;
 }
 
 ConstructionObject* ToolBook::TryGetConstractionObject() {
-    auto* camera = CameraObject();
     engine::RaycastHit hit;
-    if (!camera || !engine::Physics::Raycast(camera->transform().position(), camera->transform().forward(),
-                                             hit, kAimDistance, ~_ignoreLayers))
+    if (!CastLookRay(kAimDistance, hit))
         return nullptr;
     return hit.transform ? hit.transform->gameObject().GetComponent<ConstructionObject>() : nullptr;
 }

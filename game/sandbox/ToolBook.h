@@ -10,6 +10,8 @@
 //   release it is driven to
 //             the look point on the moving layer, facing the camera; the
 //             release lets it fly on.
+// The look ray runs from the camera through the screen centre, but only from where it passes the
+// character: the camera looks over the character's shoulder from behind it.
 // The blocks menu hands it the object to spawn and, when it opens, brings the
 // book into the hands in Spawn.
 #include "engine/core/Behaviour.h"
@@ -20,7 +22,9 @@
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+struct RaycastHit;
+} // namespace engine
 namespace kit {
 class HoldableItem;
 }
@@ -79,6 +83,12 @@ private:
     // The main camera's object, taken at creation (again later if the scene had
     // none then).
     engine::GameObject* CameraObject();
+    // How far along the camera's forward both rays start: where they pass the character holding the book,
+    // so nothing between the camera and the character's back is aimed at. Their far ends stay where they
+    // were, measured from the camera.
+    float LookRayStart(const engine::Transform& camera) const;
+    // The screen-centre ray out to `length` from the camera, against every layer but the ignored ones.
+    bool CastLookRay(float length, engine::RaycastHit& hit);
     engine::Vector3 GetLookPointPosition();
     ConstructionSystem::ConstructionObject* TryGetConstractionObject();
     engine::Vector3 FacingRotation(engine::Vector3 lookPoint);

@@ -2,6 +2,7 @@
 #include "content/ui/ActionIcons.h"
 #include "engine/app/ScriptHooks.h"
 #include "engine/core/Object.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,7 @@
 #include "game/sandbox/ToolBook.h"
 #include "game/ui/BlocksMenu.h"
 #include "game/ui/ItemButton.h"
+#include "kit/character/CameraController.h"
 #include "kit/character/CharacterController.h"
 #include "kit/items/HoldableItem.h"
 #include "kit/items/Inventory.h"
@@ -124,6 +126,29 @@ TEST_F(ToolBookTest, ANewChoiceReplacesThePreviewAndNoneClearsIt) {
     Step();
     EXPECT_EQ(book().previewObject(), nullptr);
     EXPECT_EQ(book().objectInHandsId(), -1);
+}
+
+TEST_F(ToolBookTest, ACrateBetweenTheCameraAndTheCharacterIsLookedPast) {
+    LaunchSandbox();
+    TakeBook();
+    book().SetConstructionObject(crate());
+    auto& ahead = CrateAhead();
+    player().cameraController()->collisionLayerMask = 0; // the camera stays behind the crate below
+    const auto& eye = camera();
+    const float toCharacter =
+        engine::Vector3::Dot(player().transform().position() - eye.position(), eye.forward());
+    auto* behind = engine::Instantiate(
+        crate(), eye.position() + eye.forward() * (toCharacter * 0.5f) - engine::Vector3{0, 0.5f, 0},
+        engine::Quaternion::identity());
+    behind->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    Step();
+    EXPECT_LT(engine::Vector3::Distance(book().previewObject()->transform().position(),
+                                        ahead.transform().position()),
+              1.2f)
+        << "the ghost stands at the crate ahead";
+    book().SetAction(Action::Destroy);
+    Step();
+    EXPECT_EQ(book().aimObject(), &ahead);
 }
 
 TEST_F(ToolBookTest, ALookRayThatHitsNothingPutsThePreviewFiveUnitsAheadFacingTheCamera) {
