@@ -193,7 +193,8 @@ GameObject& BuildTutorialCourse() {
     Hide(car);
     Hide(enterButton);
 
-    auto& driveSign = levels::FloatingLabel(course, "DriveSign", "DRIVE", {0, 2.8f, 70}, 5);
+    // Left of the middle: seen from the lane, the finish far down the road stands beside it, not behind it.
+    auto& driveSign = levels::FloatingLabel(course, "DriveSign", "DRIVE", {-3.5f, 3.3f, 70}, 4);
     auto& drive = StepVolume<EnterCarTutorial>(course, Step::sitInCar, 64, 2 * kRoad, 9);
     drive._hideObjs = {&driveSign.gameObject()};
     drive._handTutorials =
