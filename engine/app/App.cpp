@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/internal/EngineAccess.h"
 #include "engine/input/Input.h"
@@ -216,6 +217,10 @@ int App::Run(const std::function<void(Engine&, const std::filesystem::path&)>& s
         const bool windowed = backend && backend->isWindow();
         if (wantWindow && !windowed)
             Log::Warning("No window could be opened; running headless");
+        // Headless runs draw the same numbers every time, as they step the same frames, so a scenario
+        // cannot pass or fail on a lucky draw. A script's `seed` step still picks other draws.
+        if (!windowed)
+            Random::InitState(headlessSeed);
         auto& render = AddSystems(engine, std::move(backend), windowed);
         FollowScreenSize(render.backend());
 

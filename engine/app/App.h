@@ -1,12 +1,13 @@
 #pragma once
 // The main loop: opens the preference store in the data folder, makes the Engine with its systems, lets the
 // content register its scenes, loads scene 0 and runs frames until the game quits, a frame or time limit is
-// reached, or an automation script ends. In a window frames take real time; headless frames are a fixed
-// 1/60 s and run as fast as they can.
+// reached, or an automation script ends. In a window frames take real time and random draws differ per run;
+// headless frames are a fixed 1/60 s, run as fast as they can, and draw from a fixed seed.
 #include "engine/app/AppOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderBackend.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +18,9 @@ class RenderSystem;
 
 class App {
 public:
+    // The random seed of every headless run.
+    static constexpr std::uint32_t headlessSeed = 1;
+
     explicit App(AppOptions options);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
