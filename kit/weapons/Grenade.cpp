@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "kit/character/CameraController.h"
 #include "kit/character/CharacterController.h"
 #include "kit/items/Inventory.h"
@@ -14,6 +15,21 @@
 namespace kit {
 
 using engine::Vector3;
+
+// The thrown ball wears the held grenade's meshes, placed on it as they sit on the item.
+void Grenade::CopyLook(engine::GameObject& thrown) const {
+    for (auto* renderer : gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+        const engine::Transform& part = renderer->transform();
+        auto& copy = engine::GameObject::Create(renderer->gameObject().name(), &thrown.transform());
+        copy.transform().SetPositionAndRotation(
+            thrown.transform().TransformPoint(transform().InverseTransformPoint(part.position())),
+            part.rotation());
+        copy.transform().SetLocalScale(part.lossyScale());
+        auto& drawn = copy.AddComponent<engine::MeshRenderer>();
+        drawn.mesh = renderer->mesh;
+        drawn.sharedMaterial = renderer->sharedMaterial;
+    }
+}
 
 void Grenade::OnUseBegin() {
     Throw();
@@ -32,7 +48,8 @@ engine::GameObject* Grenade::Throw() {
     }
 
     auto& thrown = engine::GameObject::Create(itemName + " (thrown)");
-    thrown.transform().SetPosition(transform().position() + aim * 0.5f);
+    thrown.transform().SetPositionAndRotation(transform().position() + aim * 0.5f, transform().rotation());
+    CopyLook(thrown);
     thrown.AddComponent<engine::SphereCollider>().SetRadius(0.08f);
     auto& body = thrown.AddComponent<engine::Rigidbody>();
     body.SetMass(0.4f);

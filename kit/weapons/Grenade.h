@@ -1,7 +1,8 @@
 #pragma once
-// A throwable. Each press throws one: a small physical ball leaves the hand along the aim and explodes
-// after `fuseTime` (an Explosion with that delay, plus the explosion template's effects when set). One of
-// the carried quantity is used up; the last one leaves the hand.
+// A throwable. Each press throws one: a small physical ball wearing the grenade's meshes leaves the hand
+// towards what the screen centre shows and explodes after `fuseTime` (an Explosion with that delay, plus the
+// explosion template's effects when set). One of the carried quantity is used up; the last one leaves the
+// hand.
 #include "kit/items/HoldableItem.h"
 
 namespace engine {
@@ -26,6 +27,9 @@ public:
 
 protected:
     void OnUseBegin() override;
+
+private:
+    void CopyLook(engine::GameObject& thrown) const;
 };
 
 } // namespace kit

@@ -1,6 +1,7 @@
 #include "PhysicalWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/render/MeshRenderer.h"
 #include "kit/character/CameraController.h"
 #include "kit/items/Inventory.h"
 #include "kit/weapons/Explosion.h"
@@ -39,10 +40,15 @@ struct GrenadeTest : PhysicalWorld {
 };
 } // namespace
 
-TEST_F(GrenadeTest, AThrownGrenadeFliesAlongTheAim) {
+TEST_F(GrenadeTest, AThrownGrenadeFliesAlongTheAimLookingLikeTheHeldOne) {
+    auto& look = GameObject::Create("Ball", &grenade.transform()).AddComponent<MeshRenderer>();
+    look.mesh = Mesh::Sphere(0.1f);
     Press();
     ASSERT_EQ(Live().size(), 1u);
     Ref<GameObject> thrown = &Live()[0]->gameObject();
+    const auto drawn = thrown->GetComponentsInChildren<MeshRenderer>();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0]->mesh, look.mesh);
     engine.RunSeconds(0.3f);
     ASSERT_TRUE(thrown);
     const Vector3 at = thrown->transform().position();
