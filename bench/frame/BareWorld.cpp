@@ -19,19 +19,59 @@ btVector3 Half(engine::Vector3 size) {
 }
 } // namespace
 
-BareWorld::BareWorld(const CrateSpec& crate) : _box(Half(crate.size)), _crate(crate) {
+BareWorld::BareWorld(const CrateSpec& crate, const std::vector<MapBody>& map)
+    : _box(Half(crate.size)), _crate(crate) {
     _world.setGravity(btVector3(0, -9.81f, 0));
     _world.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     _world.getSolverInfo().m_numIterations = 20;
-    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, &_groundShape);
-    info.m_startWorldTransform.setOrigin(btVector3(0, -0.5f, 0));
-    _ground = std::make_unique<btRigidBody>(info);
-    _world.addRigidBody(_ground.get());
+    if (map.empty()) {
+        btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, &_groundShape);
+        info.m_startWorldTransform.setOrigin(btVector3(0, -0.5f, 0));
+        _ground = std::make_unique<btRigidBody>(info);
+        _world.addRigidBody(_ground.get());
+    }
+    for (const MapBody& m : map)
+        AddMapBody(m);
+}
+
+void BareWorld::AddMapBody(const MapBody& m) {
+    std::unique_ptr<btCollisionObject> object;
+    if (m.rigid) {
+        btRigidBody::btRigidBodyConstructionInfo info(m.mass, nullptr, m.shape, m.inertia);
+        info.m_startWorldTransform = m.pose;
+        auto body = std::make_unique<btRigidBody>(info);
+        body->setFlags(m.rigidFlags);
+        body->setDamping(m.linearDamping, m.angularDamping);
+        body->setSleepingThresholds(m.linearSleep, m.angularSleep);
+        body->setLinearFactor(m.linearFactor);
+        body->setAngularFactor(m.angularFactor);
+        object = std::move(body);
+    } else {
+        object = std::make_unique<btCollisionObject>();
+        object->setCollisionShape(m.shape);
+        object->setWorldTransform(m.pose);
+    }
+    object->setCollisionFlags(m.flags);
+    object->setFriction(m.friction);
+    object->setRollingFriction(m.rollingFriction);
+    object->setRestitution(m.restitution);
+    if (auto* body = btRigidBody::upcast(object.get()))
+        _world.addRigidBody(body, m.group, m.mask);
+    else
+        _world.addCollisionObject(object.get(), m.group, m.mask);
+    object->forceActivationState(m.activation);
+    _map.push_back(std::move(object));
 }
 
 BareWorld::~BareWorld() {
     RemoveAll();
-    _world.removeRigidBody(_ground.get());
+    for (auto& object : _map)
+        if (auto* body = btRigidBody::upcast(object.get()))
+            _world.removeRigidBody(body);
+        else
+            _world.removeCollisionObject(object.get());
+    if (_ground)
+        _world.removeRigidBody(_ground.get());
 }
 
 void BareWorld::Add(const std::vector<engine::Vector3>& positions) {

@@ -1,7 +1,8 @@
 #pragma once
 // Bare Bullet with the engine's world settings (gravity, 20 solver iterations, two friction directions):
-// a ground slab and one box body per crate with the crate's mass, damping and sleep thresholds, stepped
-// on the engine's own schedule: the whole 0.02 s steps that fall due in each frame.
+// the map's own bodies as the game's world holds them (ground, ramps, balls, cubes) and one box body per
+// crate with the crate's mass, damping and sleep thresholds, stepped on the engine's own schedule: the
+// whole 0.02 s steps that fall due in each frame.
 #include "engine/core/Vector3.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -19,9 +20,25 @@ struct CrateSpec {
     float drag = 0, angularDrag = 0.05f;
 };
 
+// One body or collision object of the map, copied from the game's world as the sandbox loaded. The shape
+// is the game's own (shared, read-only while stepping): the bare world runs the same collision work.
+struct MapBody {
+    btCollisionShape* shape = nullptr;
+    btTransform pose = btTransform::getIdentity();
+    bool rigid = false; // a btRigidBody (static, kinematic or dynamic), else a plain collision object
+    float mass = 0;
+    btVector3 inertia{0, 0, 0};
+    btVector3 linearFactor{1, 1, 1}, angularFactor{1, 1, 1}; // frozen axes (a character stays upright)
+    float linearDamping = 0, angularDamping = 0, linearSleep = 0.8f, angularSleep = 1;
+    float friction = 0.5f, rollingFriction = 0, restitution = 0;
+    int flags = 0, rigidFlags = 0, activation = ACTIVE_TAG;
+    int group = 1, mask = -1;
+};
+
 class BareWorld {
 public:
-    explicit BareWorld(const CrateSpec& crate);
+    // Without map bodies a ground slab stands in for the map.
+    explicit BareWorld(const CrateSpec& crate, const std::vector<MapBody>& map = {});
     ~BareWorld();
     BareWorld(const BareWorld&) = delete;
     BareWorld& operator=(const BareWorld&) = delete;
@@ -36,6 +53,8 @@ public:
     int boxCount() const { return static_cast<int>(_boxes.size()); }
 
 private:
+    void AddMapBody(const MapBody& body);
+
     btDefaultCollisionConfiguration _config;
     btCollisionDispatcher _dispatcher{&_config};
     btDbvtBroadphase _broadphase;
@@ -44,6 +63,7 @@ private:
     btBoxShape _box;
     btBoxShape _groundShape{btVector3(100, 0.5f, 100)};
     std::unique_ptr<btRigidBody> _ground;
+    std::vector<std::unique_ptr<btCollisionObject>> _map;
     std::vector<std::unique_ptr<btRigidBody>> _boxes;
     CrateSpec _crate;
     double _accumulator = 0;

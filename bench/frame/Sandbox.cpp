@@ -10,7 +10,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/BackendFactory.h"
 #include "engine/render/Light.h"
@@ -44,6 +46,48 @@ const Template& CrateTemplate() {
 
 int activeScene() {
     return SceneManager::GetActiveScene().buildIndex();
+}
+
+// Everything in the active scene's physics world, as the bare world copies it.
+std::vector<MapBody> ReadMap() {
+    std::vector<MapBody> map;
+    auto* system = PhysicsSystem::current();
+    auto* world = system ? system->activeWorld() : nullptr;
+    if (!world)
+        return map;
+    world->Flush(); // what the sandbox made since its last step
+    auto& objects = world->dynamics().getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        btCollisionObject* object = objects[i];
+        MapBody m;
+        m.shape = object->getCollisionShape();
+        m.pose = object->getWorldTransform();
+        m.flags = object->getCollisionFlags();
+        m.activation = object->getActivationState();
+        m.friction = object->getFriction();
+        m.rollingFriction = object->getRollingFriction();
+        m.restitution = object->getRestitution();
+        if (auto* proxy = object->getBroadphaseHandle()) {
+            m.group = proxy->m_collisionFilterGroup;
+            m.mask = proxy->m_collisionFilterMask;
+        }
+        if (auto* body = btRigidBody::upcast(object)) {
+            m.rigid = true;
+            m.mass = body->getInvMass() > 0 ? 1 / body->getInvMass() : 0;
+            const btVector3& inv = body->getInvInertiaDiagLocal();
+            m.inertia = {inv.x() > 0 ? 1 / inv.x() : 0, inv.y() > 0 ? 1 / inv.y() : 0,
+                         inv.z() > 0 ? 1 / inv.z() : 0};
+            m.rigidFlags = body->getFlags();
+            m.linearDamping = body->getLinearDamping();
+            m.angularDamping = body->getAngularDamping();
+            m.linearSleep = body->getLinearSleepingThreshold();
+            m.angularSleep = body->getAngularSleepingThreshold();
+            m.linearFactor = body->getLinearFactor();
+            m.angularFactor = body->getAngularFactor();
+        }
+        map.push_back(m);
+    }
+    return map;
 }
 } // namespace
 
@@ -84,6 +128,10 @@ Sandbox::Sandbox(Renderer renderer) {
         Log::Error("The sandbox did not load");
         _ready = false;
     }
+    // The map is spawned as the sandbox's objects start, in its first frames.
+    for (int i = 0; i < 2; ++i)
+        Frame();
+    _map = ReadMap();
     // From here GL draws every frame, as in a window (a headless game run draws only the ones it reads).
     _render = &render;
     SetDrawing(true);

@@ -32,6 +32,8 @@ public:
     // False when GL was asked for but no headless EGL context could be made (the run fell back to null).
     bool ready() const { return _ready; }
     static CrateSpec Crate();
+    // The map's bodies and colliders in the game's world as the sandbox loaded (before any crate).
+    const std::vector<MapBody>& map() const { return _map; }
 
     void Spawn(const std::vector<engine::Vector3>& positions);
     // One frame as the main loop runs it.
@@ -53,6 +55,7 @@ private:
     engine::MemoryPrefStore _prefs;
     std::unique_ptr<engine::Engine> _engine;
     std::vector<engine::GameObject*> _crates;
+    std::vector<MapBody> _map;
     engine::RenderSystem* _render = nullptr;
     bool _lightingRead = false;
     std::vector<engine::Ref<engine::Sky>> _skies;

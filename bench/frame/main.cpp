@@ -134,7 +134,7 @@ bool SteadyRows(Sandbox::Renderer renderer, const Counts& counts) {
             std::printf("  no %s renderer here; skipped\n", NameOf(renderer));
             return false;
         }
-        BareWorld bare(Sandbox::Crate());
+        BareWorld bare(Sandbox::Crate(), game.map());
         auto heap = Heap(n, 7);
         game.Spawn(heap);
         bare.Add(heap);
@@ -158,7 +158,7 @@ bool SteadyRows(Sandbox::Renderer renderer, const Counts& counts) {
 // the median round.
 void Burst(Sandbox::Renderer renderer, const Counts& counts) {
     Sandbox game(renderer);
-    BareWorld bare(Sandbox::Crate());
+    BareWorld bare(Sandbox::Crate(), game.map());
     bare.SyncSteps(game.fixedAccumulator());
     RunBoth(game, bare, counts.warm, nullptr, nullptr);
     auto heap = Heap(kBurst, 11);
@@ -251,7 +251,7 @@ void LightingGl(const Counts& counts) {
 // that frame). Only that part is measured under callgrind (`--instr-atstart=no`).
 bool Profile(bool bareBullet, const std::string& what, int n, int frames, int warm) {
     Sandbox game(Sandbox::Renderer::Null);
-    BareWorld bare(Sandbox::Crate());
+    BareWorld bare(Sandbox::Crate(), game.map());
     auto heap = Heap(n, 7);
     auto spawn = [&] {
         bareBullet ? bare.Add(heap) : game.Spawn(heap);
