@@ -72,6 +72,25 @@ Collision Describe(Collider& self, Collider& other, Vector3 point, Vector3 norma
     return c;
 }
 
+// Whether any part of the object could be heard. Kept on the object itself (userIndex3, which Bullet
+// leaves to its users: version * 2 + heard) so that a step's unheard manifolds cost no look-ups in the
+// engine's state; the body's rebuild clears it when its parts change.
+bool AnyHeard(const btCollisionObject* o) {
+    const int version = static_cast<int>(GameObject::contactListenersVersion() & 0x3fffffffu);
+    const int cached = o->getUserIndex3();
+    if (cached >= 0 && cached >> 1 == version)
+        return cached & 1;
+    bool heard = false;
+    if (o->getUserIndex() == KindCollider) {
+        heard = Heard(*static_cast<const ColliderState*>(o->getUserPointer()));
+    } else if (o->getUserIndex() == KindBody) {
+        for (const ColliderState* part : static_cast<const BodyState*>(o->getUserPointer())->parts)
+            heard = heard || Heard(*part);
+    }
+    const_cast<btCollisionObject*>(o)->setUserIndex3(version * 2 + (heard ? 1 : 0));
+    return heard;
+}
+
 } // namespace
 
 void ContactTracker::Gather(btCollisionDispatcher& dispatcher) {
@@ -84,6 +103,8 @@ void ContactTracker::Gather(btCollisionDispatcher& dispatcher) {
             continue;
         const btCollisionObject* o0 = manifold->getBody0();
         const btCollisionObject* o1 = manifold->getBody1();
+        if (!AnyHeard(o0) && !AnyHeard(o1))
+            continue;
         // With a single collider on each side every point names the same pair: the first touching one
         // stands for it. Otherwise each pair is taken once per manifold, at its first touching point.
         bool single = PhysicsWorld::SingleCollider(o0) && PhysicsWorld::SingleCollider(o1);

@@ -202,6 +202,7 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
     b.body->setInterpolationWorldTransform(frame);
     b.layer = r.gameObject().layer();
     b.body->setUserIndex2(FilterBits(b.layer, false));
+    b.body->setUserIndex3(-1); // the contact tracker's note of whether its parts are heard
     ApplySettings(b);
     _world->addRigidBody(b.body.get());
     b.inWorld = true;
