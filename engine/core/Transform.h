@@ -74,17 +74,20 @@ private:
     friend class GameObject;
     friend class Engine;
     void Touch();
+    // What a cached localToWorldMatrix() reads comes first, side by side: the parent, the versions and
+    // the world matrix (a frame reads it for every drawn object, most of them unchanged).
     GameObject* _gameObject;
     Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
-    Vector3 _localPosition;
-    Quaternion _localRotation;
-    Vector3 _localScale = Vector3::one();
     unsigned _version = 0;
     // Cached matrices: the local TRS as of _version `_localAt`, localToWorldMatrix() as of version()
     // `_worldAt`.
-    mutable Matrix4x4 _local, _world;
     mutable unsigned _localAt = ~0u, _worldAt = ~0u;
+    mutable Matrix4x4 _world;
+    mutable Matrix4x4 _local;
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale = Vector3::one();
+    std::vector<Transform*> _children;
 };
 
 } // namespace engine
