@@ -19,6 +19,49 @@ btVector3 Half(engine::Vector3 size) {
 }
 } // namespace
 
+btCollisionShape* BareWorld::Copy(btCollisionShape* shape) {
+    // The bare world's own copy, so a map body the game destroys takes nothing from it; a shape of
+    // another kind (a static mesh) is shared.
+    std::unique_ptr<btCollisionShape> copy;
+    switch (shape->getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE:
+        copy = std::make_unique<btBoxShape>(static_cast<btBoxShape*>(shape)->getHalfExtentsWithMargin());
+        break;
+    case SPHERE_SHAPE_PROXYTYPE:
+        copy = std::make_unique<btSphereShape>(static_cast<btSphereShape*>(shape)->getRadius());
+        break;
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        auto* capsule = static_cast<btCapsuleShape*>(shape);
+        if (capsule->getUpAxis() == 1)
+            copy = std::make_unique<btCapsuleShape>(capsule->getRadius(), 2 * capsule->getHalfHeight());
+        break;
+    }
+    case CONVEX_HULL_SHAPE_PROXYTYPE: {
+        auto* hull = static_cast<btConvexHullShape*>(shape);
+        auto made =
+            std::make_unique<btConvexHullShape>(&hull->getUnscaledPoints()->getX(), hull->getNumPoints());
+        made->setLocalScaling(hull->getLocalScaling());
+        copy = std::move(made);
+        break;
+    }
+    case COMPOUND_SHAPE_PROXYTYPE: {
+        auto* compound = static_cast<btCompoundShape*>(shape);
+        auto made = std::make_unique<btCompoundShape>(compound->getDynamicAabbTree() != nullptr);
+        for (int i = 0; i < compound->getNumChildShapes(); ++i)
+            made->addChildShape(compound->getChildTransform(i), Copy(compound->getChildShape(i)));
+        copy = std::move(made);
+        break;
+    }
+    default:
+        break;
+    }
+    if (!copy)
+        return shape;
+    copy->setMargin(shape->getMargin());
+    _shapes.push_back(std::move(copy));
+    return _shapes.back().get();
+}
+
 BareWorld::BareWorld(const CrateSpec& crate, const std::vector<MapBody>& map)
     : _box(Half(crate.size)), _crate(crate) {
     _world.setGravity(btVector3(0, -9.81f, 0));
@@ -37,7 +80,7 @@ BareWorld::BareWorld(const CrateSpec& crate, const std::vector<MapBody>& map)
 void BareWorld::AddMapBody(const MapBody& m) {
     std::unique_ptr<btCollisionObject> object;
     if (m.rigid) {
-        btRigidBody::btRigidBodyConstructionInfo info(m.mass, nullptr, m.shape, m.inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(m.mass, nullptr, Copy(m.shape), m.inertia);
         info.m_startWorldTransform = m.pose;
         auto body = std::make_unique<btRigidBody>(info);
         body->setFlags(m.rigidFlags);
@@ -48,7 +91,7 @@ void BareWorld::AddMapBody(const MapBody& m) {
         object = std::move(body);
     } else {
         object = std::make_unique<btCollisionObject>();
-        object->setCollisionShape(m.shape);
+        object->setCollisionShape(Copy(m.shape));
         object->setWorldTransform(m.pose);
     }
     object->setCollisionFlags(m.flags);

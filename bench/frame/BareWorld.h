@@ -20,8 +20,9 @@ struct CrateSpec {
     float drag = 0, angularDrag = 0.05f;
 };
 
-// One body or collision object of the map, copied from the game's world as the sandbox loaded. The shape
-// is the game's own (shared, read-only while stepping): the bare world runs the same collision work.
+// One body or collision object of the map, read from the game's world as the sandbox loaded. The bare
+// world steps a copy of its shape (boxes, spheres, capsules, hulls and compounds of them; other kinds,
+// such as a static mesh, it shares with the game).
 struct MapBody {
     btCollisionShape* shape = nullptr;
     btTransform pose = btTransform::getIdentity();
@@ -54,6 +55,7 @@ public:
 
 private:
     void AddMapBody(const MapBody& body);
+    btCollisionShape* Copy(btCollisionShape* shape);
 
     btDefaultCollisionConfiguration _config;
     btCollisionDispatcher _dispatcher{&_config};
@@ -63,6 +65,7 @@ private:
     btBoxShape _box;
     btBoxShape _groundShape{btVector3(100, 0.5f, 100)};
     std::unique_ptr<btRigidBody> _ground;
+    std::vector<std::unique_ptr<btCollisionShape>> _shapes; // copies of the map's shapes
     std::vector<std::unique_ptr<btCollisionObject>> _map;
     std::vector<std::unique_ptr<btRigidBody>> _boxes;
     CrateSpec _crate;
