@@ -68,6 +68,28 @@ engine::SpritePtr Use() {
     return sprite;
 }
 
+namespace {
+// Four ticks round a dot; `grow` widens every stroke, for the dark edge drawn under the white mark.
+engine::SpritePtr ReticleShape(const std::string& name, float grow) {
+    return Made(name, kIcon, [grow](float x, float y) {
+        const float dx = std::abs(x - 32), dy = std::abs(y - 32);
+        const float half = 2.5f + grow, near = 11 - grow, far = 26 + grow;
+        const bool ticks = (dx <= half && dy >= near && dy <= far) || (dy <= half && dx >= near && dx <= far);
+        return ticks || Distance(x, y, 32, 32) <= 3.5f + grow;
+    });
+}
+} // namespace
+
+engine::SpritePtr Reticle() {
+    static const auto sprite = ReticleShape("ReticleIcon", 0);
+    return sprite;
+}
+
+engine::SpritePtr ReticleEdge() {
+    static const auto sprite = ReticleShape("ReticleEdgeIcon", 2);
+    return sprite;
+}
+
 engine::SpritePtr Gas() {
     static const auto sprite = Pointer("GasIcon", 0, 1);
     return sprite;

@@ -1,7 +1,8 @@
 #pragma once
 // The pictures of the on-screen controls, drawn in code once and kept in the sprite registry under their
 // names: a round button face and its rim, and white icons on clear (64x64) for jump (an arrow up from a
-// bar), use (a crosshair), gas and brake (a triangle up, down), steering left and right, and the car.
+// bar), use (a crosshair), gas and brake (a triangle up, down), steering left and right, the car, and the
+// reticle that marks the screen centre.
 #include "engine/ui/Sprite.h"
 
 namespace kit::ControlIcons {
@@ -15,5 +16,7 @@ engine::SpritePtr Brake();
 engine::SpritePtr Left();
 engine::SpritePtr Right();
 engine::SpritePtr Car();
+engine::SpritePtr Reticle();     // a dot inside four short ticks
+engine::SpritePtr ReticleEdge(); // the same, bolder, for a dark edge under it
 
 } // namespace kit::ControlIcons

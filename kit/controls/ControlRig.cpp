@@ -69,6 +69,20 @@ ControlRig& ControlRig::Create() {
     message.gameObject().GetComponent<engine::Image>()->raycastTarget = false;
     message.gameObject().SetActive(false);
     rig.interactionMessage = &message.gameObject();
+
+    // The screen centre is where shots, throws and the tool book aim; the reticle marks it on foot.
+    auto& reticle = RectTransform::Create("Crosshair", &root);
+    reticle.SetAnchor({0.5f, 0.5f}, {56, 56}, {0, 0});
+    for (bool edge : {true, false}) {
+        auto& mark = RectTransform::Create(edge ? "CrosshairEdge" : "CrosshairMark", &reticle);
+        mark.Stretch();
+        auto& image = mark.gameObject().AddComponent<engine::Image>();
+        image.sprite = edge ? ControlIcons::ReticleEdge() : ControlIcons::Reticle();
+        image.color = edge ? engine::Color{0, 0, 0, 0.45f} : engine::Color{1, 1, 1, 0.9f};
+        image.raycastTarget = false;
+    }
+    reticle.gameObject().SetActive(false);
+    rig.crosshair = &reticle.gameObject();
     return rig;
 }
 
@@ -80,6 +94,7 @@ void ControlRig::Update() {
     CharacterController* character = Player();
     UpdatePanels(character);
     UpdateMessage(character);
+    UpdateCrosshair(character);
     if (!character)
         return;
     if (Car* car = character->car())
@@ -104,6 +119,14 @@ void ControlRig::UpdatePanels(const CharacterController* character) {
         walkPanel->SetActive(!driving);
     if (drivePanel && drivePanel->activeSelf() != driving)
         drivePanel->SetActive(driving);
+}
+
+void ControlRig::UpdateCrosshair(const CharacterController* character) {
+    if (!crosshair)
+        return;
+    const bool show = character && !character->inMenu && !character->isDriving();
+    if (crosshair->activeSelf() != show)
+        crosshair->SetActive(show);
 }
 
 void ControlRig::UpdateMessage(const CharacterController* character) {

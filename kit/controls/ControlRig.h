@@ -45,6 +45,7 @@ public:
     engine::Ref<TouchButton> gasButton, brakeButton, leftButton, rightButton;
     engine::Ref<ItemPanel> itemPanel;
     engine::Ref<engine::GameObject> interactionMessage;
+    engine::Ref<engine::GameObject> crosshair; // shown on foot, outside menus
 
     // The controlled character; SceneHub::playerInstance when none is set.
     engine::Ref<CharacterController> player;
@@ -59,6 +60,7 @@ private:
     CharacterController* Player() const;
     void UpdatePanels(const CharacterController* character);
     void UpdateMessage(const CharacterController* character);
+    void UpdateCrosshair(const CharacterController* character);
     void DriveCharacter(CharacterController& character);
     void DriveCar(Car& car);
     void ToggleCar(CharacterController& character);

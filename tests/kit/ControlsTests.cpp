@@ -220,3 +220,17 @@ TEST_F(ControlsTest, TheItemPanelShowsTheGunInHandWithItsRoundsAndHidesWithAnEmp
     Step(1);
     EXPECT_FALSE(shown());
 }
+
+TEST_F(ControlsTest, TheCrosshairMarksTheScreenCentreOnFootWithOrWithoutTouchControlsButNotInAMenu) {
+    EXPECT_NE(UISystem::FindShown("Crosshair"), nullptr);
+    SceneHub::isMobile = false;
+    Step(1);
+    EXPECT_NE(UISystem::FindShown("Crosshair"), nullptr) << "desktop play aims at the centre too";
+    player.inMenu = true;
+    Step(1);
+    EXPECT_EQ(UISystem::FindShown("Crosshair"), nullptr);
+    player.inMenu = false;
+    SceneHub::isMobile = true;
+    Step(1);
+    EXPECT_NE(UISystem::FindShown("Crosshair"), nullptr);
+}
