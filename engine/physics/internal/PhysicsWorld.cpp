@@ -24,6 +24,22 @@ template <class T> void Unlist(std::vector<T*>& list, T& item) {
     last->slot = item.slot;
     list.pop_back();
 }
+
+// Bullet ends each step by syncing the motion states of its awake bodies; this world has none, and puts
+// those bodies on their world's live list instead.
+class LiveListWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void synchronizeMotionStates() override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isActive() && body->getUserIndex() == KindBody) {
+                auto* state = static_cast<BodyState*>(body->getUserPointer());
+                state->world->Enlist(*state);
+            }
+        }
+    }
+};
 } // namespace
 
 PhysicsWorld::PhysicsWorld()
@@ -31,8 +47,8 @@ PhysicsWorld::PhysicsWorld()
       _dispatcher(std::make_unique<btCollisionDispatcher>(_config.get())),
       _broadphase(std::make_unique<btDbvtBroadphase>()), _filter(std::make_unique<PairFilter>()),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      _world(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
-                                                       _config.get())),
+      _world(std::make_unique<LiveListWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
+                                             _config.get())),
       _contacts(std::make_unique<ContactTracker>()) {
     _world->getPairCache()->setOverlapFilterCallback(_filter.get());
     _world->setGravity(ToBt(Physics::gravity()));
@@ -48,6 +64,23 @@ PhysicsWorld::~PhysicsWorld() {
         RemoveCollider(*_colliders.back());
     while (!_bodies.empty())
         RemoveBody(*_bodies.back());
+}
+
+void PhysicsWorld::Enlist(BodyState& b) {
+    if (b.liveSlot != BodyState::kUnlisted)
+        return;
+    b.liveSlot = _live.size();
+    _live.push_back(&b);
+}
+
+void PhysicsWorld::Delist(BodyState& b) {
+    if (b.liveSlot == BodyState::kUnlisted)
+        return;
+    BodyState* last = _live.back();
+    _live[b.liveSlot] = last;
+    last->liveSlot = b.liveSlot;
+    _live.pop_back();
+    b.liveSlot = BodyState::kUnlisted;
 }
 
 BodyState* PhysicsWorld::BodyStateOf(const Rigidbody& body) {
@@ -79,6 +112,7 @@ void PhysicsWorld::RemoveBody(BodyState& b) {
         b.owner->_angularVelocity = FromBt(b.body->getAngularVelocity());
     }
     b.inWorld = false;
+    Delist(b);
     for (auto* part : b.parts) {
         part->body = nullptr;
         MarkPending(*part);

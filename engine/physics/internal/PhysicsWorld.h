@@ -55,9 +55,11 @@ struct BodyState {
     std::vector<ColliderState*> parts;             // compound child index -> collider
     std::vector<ColliderState*> attachedColliders; // every collider whose `attached` is this body
     size_t slot = 0;                               // index in the world's body list
-    btVector3 comOffset{0, 0, 0};                  // centre of mass from the object's origin, object axes
-    btVector3 computedCenter{0, 0, 0};             // volume centre of the parts, object local
-    bool dirty = true;                             // compound or mass properties need a rebuild
+    static constexpr size_t kUnlisted = ~size_t(0);
+    size_t liveSlot = kUnlisted;       // index in the world's list of bodies to sync, if on it
+    btVector3 comOffset{0, 0, 0};      // centre of mass from the object's origin, object axes
+    btVector3 computedCenter{0, 0, 0}; // volume centre of the parts, object local
+    bool dirty = true;                 // compound or mass properties need a rebuild
     bool inWorld = false;
     unsigned version = 0; // transform version last written or read
     int layer = 0;
@@ -149,6 +151,11 @@ public:
     // the body teleports, else the simulated pose (never the drawn one).
     static void CurrentPose(const BodyState& body, Vector3& position, Quaternion& rotation);
     int bodyCount() const { return static_cast<int>(_bodies.size()); }
+    // The bodies a step or a drawing may move: awake, still blending or drawn short of their pose,
+    // kinematic, or just (re)built. A superset: a body leaves once a step finds it asleep and settled.
+    void Enlist(BodyState& body);
+    void Delist(BodyState& body);
+    int liveCount() const { return static_cast<int>(_live.size()); }
 
 private:
     void RebuildBody(BodyState& body);
@@ -177,6 +184,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> _world;
     std::unique_ptr<ContactTracker> _contacts;
     std::vector<BodyState*> _bodies;
+    std::vector<BodyState*> _live;
     std::vector<ColliderState*> _colliders;
     std::vector<JointState*> _joints;
     std::vector<ColliderState*> _pending;

@@ -39,7 +39,7 @@ void PhysicsWorld::WriteDrawnPoses(float fraction) {
         return; // paused, or no time passed: the transforms already show this
     _steppedSinceDrawn = false;
     _drawnFraction = fraction;
-    for (auto* b : _bodies) {
+    for (auto* b : _live) {
         if (!b->drawPending || !b->inWorld)
             continue;
         Transform& t = b->owner->transform();

@@ -206,6 +206,7 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
     ApplySettings(b);
     _world->addRigidBody(b.body.get());
     b.inWorld = true;
+    Enlist(b);
     b.dirty = false;
     b.written = frame;
     if (!keepPose)

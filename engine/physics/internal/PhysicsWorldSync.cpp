@@ -39,6 +39,7 @@ void PhysicsWorld::SyncIn() {
         b->written = frame;
         StartDrawnPose(*b, t);
         b->version = t.version();
+        Enlist(*b);
     }
     for (auto* c : _colliders) {
         if (!c->object)
@@ -147,13 +148,17 @@ void PhysicsWorld::ApplyMoves(float dt) {
         }
         b->movePosition.reset();
         b->moveRotation.reset();
+        Enlist(*b); // its restored velocity and moved pose are read after the step
     }
 }
 
 void PhysicsWorld::SyncOut() {
-    for (auto* b : _bodies) {
-        if (!b->inWorld)
+    for (size_t i = 0; i < _live.size();) {
+        BodyState* b = _live[i];
+        if (!b->inWorld) {
+            Delist(*b);
             continue;
+        }
         btRigidBody& body = *b->body;
         if (b->restoreLinear)
             body.setLinearVelocity(b->savedLinear);
@@ -169,8 +174,15 @@ void PhysicsWorld::SyncOut() {
                 b->fromRotation = b->toRotation;
                 b->blending = false;
             }
+            // Asleep with its drawn pose settled: nothing moves it until Bullet or the game wakes it.
+            if (!body.isActive() && !b->drawPending && !b->owner->_isKinematic) {
+                Delist(*b);
+                continue;
+            }
+            ++i;
             continue;
         }
+        ++i;
         Vector3 position;
         Quaternion rotation;
         BodyPose(*b, position, rotation);

@@ -96,6 +96,27 @@ TEST_F(PhysicsTest, AStaticFloorMovedAwayDropsTheSleepingBodiesOnIt) {
     EXPECT_LT(box.transform().position().y, -1);
 }
 
+TEST_F(PhysicsTest, ASleeperHitByAnotherBodyIsDrawnMovingAndBodiesRemovedAwakeLeaveCleanly) {
+    Floor();
+    auto& crate = Box("Crate", {0, 0.5f, 0});
+    auto* body = crate.GetComponent<Rigidbody>();
+    engine.RunSeconds(3);
+    ASSERT_TRUE(body->IsSleeping());
+    auto& hammer = Box("Hammer", {-3, 0.5f, 0});
+    hammer.GetComponent<Rigidbody>()->SetVelocity({12, 0, 0});
+    engine.RunSeconds(0.4f);
+    EXPECT_GT(crate.transform().position().x, 0.2f) << "woken by the hit, not by the game: still drawn";
+    Destroy(hammer); // removed while awake
+    engine.RunSeconds(6);
+    ASSERT_TRUE(body->IsSleeping());
+    EXPECT_EQ(crate.transform().position(), body->position()) << "the drawn pose settles on the last step";
+    body->WakeUp();
+    engine.RunFrames(2);
+    Destroy(crate); // the last body, awake
+    engine.RunFrames(3);
+    EXPECT_FALSE(Physics::Raycast({0, 3, 0}, Vector3::down(), 2.4f)) << "nothing left above the floor";
+}
+
 TEST_F(PhysicsTest, ANonFiniteTeleportIsRefusedWithALogLine) {
     auto& box = Box("Crate", {0, 5, 0});
     auto& wall = Box("Wall", {0, 0, 3}, Vector3::one(), false);
